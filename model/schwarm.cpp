@@ -1,0 +1,78 @@
+#include "schwarm.h"
+
+namespace kwiek {
+
+namespace {
+
+// Every product and sum below is formed in extended precision and rounded to
+// double once when stored; the constants are the extended values nearest to them.
+using X = long double;
+
+void fenster_auf_ursprung(Zustand& z, const Regler& regler) {
+    z.vmasstab = regler.v_scroll;
+    z.smasstab = regler.s_scroll;
+    z.xmin = -z.smasstab;
+    z.xmax = z.smasstab;
+    z.ymin = -z.smasstab;
+    z.ymax = z.smasstab;
+    z.xfaktor = static_cast<double>(X(regler.breite) / (X(z.xmax) - z.xmin));
+    z.yfaktor = static_cast<double>(X(regler.hoehe) / (X(z.ymax) - z.ymin));
+}
+
+} // namespace
+
+double dt_aus(int dt_scroll) { return static_cast<double>(X(dt_scroll) * 0.05L); }
+
+void fensterzuruecksetzen(Zustand& z, Zufall& r, const Regler& regler, std::uint32_t uhrzeit_ms) {
+    r.saeen(uhrzeit_ms);
+    fenster_auf_ursprung(z, regler);
+    z.dt = dt_aus(regler.dt_scroll);
+    z.paar1 = 0;
+    z.paar2 = 0;
+}
+
+double gauss(Zufall& r, double mittel, double streuung) {
+    double summe = 0; // exact: twelve multiples of 2^-32 below 1
+    for (int k = 0; k < 12; ++k) summe += r.ziehen();
+    return static_cast<double>(((X(summe) - 6) * streuung) * 0.2L + mittel);
+}
+
+void schwarmerzeugen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm) {
+    fenster_auf_ursprung(z, regler);
+    z.paar1 = 0;
+    z.paar2 = 0;
+    z.x[0] = z.y[0] = z.vx[0] = z.vy[0] = 0;
+    const int n = vogelzahl(z);
+    for (int i = 1; i <= n; ++i) {
+        if (schwarm) {
+            z.x[i] = gauss(r, 0, z.xmax * 0.5);
+            z.y[i] = gauss(r, 0, z.ymax * 0.5);
+            z.vx[i] = static_cast<double>(X(r.ziehen()) * 0.05L);
+            z.vy[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * 0.01L);
+        } else {
+            z.x[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * z.xmax);
+            z.y[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * z.ymax);
+            z.vx[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * 0.05L);
+            z.vy[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * 0.05L);
+        }
+    }
+}
+
+void anlegen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm) {
+    z.anzahl = 50;
+    schwarmerzeugen(z, r, regler, schwarm);
+}
+
+void zeitschritt(Zustand& z, bool reflexion) {
+    const int n = vogelzahl(z);
+    for (int i = 1; i <= n; ++i) {
+        z.x[i] = static_cast<double>(X(z.vx[i]) * z.dt + z.x[i]);
+        z.y[i] = static_cast<double>(X(z.vy[i]) * z.dt + z.y[i]);
+        if (reflexion && (z.y[i] > z.ymax || z.y[i] < z.ymin || z.x[i] > z.xmax || z.x[i] < z.xmin)) {
+            z.vy[i] = -z.vy[i];
+            z.vx[i] = -z.vx[i];
+        }
+    }
+}
+
+} // namespace kwiek

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "zufall.h"
+#include "zustand.h"
+
+namespace kwiek {
+
+// What the model reads from the window: scroll positions and the plot size.
+struct Regler {
+    int v_scroll = 10;
+    int s_scroll = 10;
+    int dt_scroll = 10;
+    int breite = 615; // PaintBox1 in pixels
+    int hoehe = 585;
+};
+
+// dt from the "dt" scroll position: the double nearest to position / 20.
+double dt_aus(int dt_scroll);
+
+// The window reset of every activation: reseed, window on the origin, factors, dt.
+void fensterzuruecksetzen(Zustand& z, Zufall& r, const Regler& regler, std::uint32_t uhrzeit_ms);
+
+// A normally distributed real: twelve draws, spread = five standard deviations.
+double gauss(Zufall& r, double mittel, double streuung);
+
+// A new swarm, clustered (schwarm ticked) or scattered; resets the window but
+// neither reseeds nor touches dt.
+void schwarmerzeugen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm);
+
+// What creating the simulation window does: 50 birds and a first swarm.
+void anlegen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm);
+
+// One Euler step; with reflexion, a bird outside the window turns straight back.
+void zeitschritt(Zustand& z, bool reflexion);
+
+} // namespace kwiek

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the screenshots need.
+# Silent when everything is there; uses sudo only when not root.
+set -euo pipefail
+
+pakete=(
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-base-dev-tools
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation2 fonts-dejavu-core fontconfig
+  xvfb xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    fehlend+=("$p")
+  fi
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+echo "installing: ${fehlend[*]}"
+als_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "error: not root and no sudo; install these packages by hand: ${fehlend[*]}" >&2
+    exit 1
+  fi
+  als_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+if ! "${als_root[@]}" apt-get update -qq; then
+  echo "error: apt-get update failed" >&2
+  exit 1
+fi
+if ! "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/tmp/kwiek-apt.log 2>&1; then
+  echo "error: could not install: ${fehlend[*]} (see /tmp/kwiek-apt.log)" >&2
+  tail -n 20 /tmp/kwiek-apt.log >&2
+  exit 1
+fi
