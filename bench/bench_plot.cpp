@@ -1,0 +1,185 @@
+// Benchmarks of the model and the plot: one figure per piece of a tick.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+#include "interaktion.h"
+#include "leinwand.h"
+#include "schwarm.h"
+#include "zeichnen.h"
+
+using namespace kwiek;
+
+namespace {
+
+struct Szene {
+    Zustand z{};
+    Zufall r;
+    Leinwand l;
+    Plot plot;
+    Regler g;
+
+    Szene(int anzahl, int breite, int hoehe) : l(breite, hoehe, 0x00EFEFEF, {"System", 13}, schwarz), plot(z, l) {
+        g.breite = breite;
+        g.hoehe = hoehe;
+        anlegen(z, r, g, true);
+        z.anzahl = anzahl;
+        schwarmerzeugen(z, r, g, true);
+        fensterzuruecksetzen(z, r, g, 0);
+    }
+    void tick() {
+        zeitschritt(z, true);
+        interaktionberechnen(z, plot);
+        plot.vektorenzeichnen(g.v_scroll, g.dt_scroll, true);
+    }
+};
+
+void BM_zeitschritt(benchmark::State& s) {
+    Szene sz(50, 615, 585);
+    for (auto _ : s) {
+        zeitschritt(sz.z, true);
+        benchmark::DoNotOptimize(sz.z.x[1]);
+    }
+}
+BENCHMARK(BM_zeitschritt);
+
+void BM_interaktion(benchmark::State& s) {
+    Szene sz(static_cast<int>(s.range(0)), 615, 585);
+    for (auto _ : s) {
+        sz.l.refresh();
+        interaktionberechnen(sz.z, sz.plot);
+    }
+}
+BENCHMARK(BM_interaktion)->Arg(50)->Arg(100)->Arg(200);
+
+void BM_redraw_achsen(benchmark::State& s) {
+    Szene sz(50, 615, 585);
+    for (auto _ : s) sz.plot.vektorenzeichnen(10, 10, true);
+}
+BENCHMARK(BM_redraw_achsen);
+
+void BM_tick(benchmark::State& s) {
+    Szene sz(50, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
+    for (auto _ : s) sz.tick();
+}
+BENCHMARK(BM_tick)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
+
+// Showing one picture: from the recorded redraw to pixels.
+void BM_bild_zeigen(benchmark::State& s) {
+    Szene sz(50, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
+    sz.tick();
+    QImage bild;
+    for (auto _ : s) {
+        sz.l.rastern(bild);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(BM_bild_zeigen)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
+
+// The largest grid: a window 200 wide with step 1, 201 x 201 dots.
+void BM_groesstes_netz(benchmark::State& s) {
+    Szene sz(50, 615, 585);
+    for (int i = 1; i <= 50; ++i) sz.z.x[i] = -90;
+    sz.plot.schwarmmitte(10, 100, 10, 615, 585, true);
+    QImage bild;
+    for (auto _ : s) {
+        sz.plot.vektorenzeichnen(10, 10, true);
+        sz.l.rastern(bild);
+    }
+}
+BENCHMARK(BM_groesstes_netz);
+
+// The plain way, as a baseline: every primitive straight through QPainter onto a QImage.
+class QPainterLeinwand final : public Pfeilausgabe {
+public:
+    QPainterLeinwand(Zustand& z, QImage& bild) : z_(z), bild_(bild) {}
+    void redraw(int v_scroll, int dt_scroll) {
+        z_.vmasstab = v_scroll;
+        z_.dt = dt_aus(dt_scroll);
+        QPainter p(&bild_);
+        p_ = &p;
+        p.fillRect(bild_.rect(), QColor(0xEF, 0xEF, 0xEF));
+        const double g = z_.xmax > 20 ? 10 : 1;
+        p.setPen(QColor(128, 128, 128));
+        for (double u = z_.xmin + g; u <= z_.xmax + g; u += g)
+            for (double v = z_.ymin; v <= z_.ymax; v += g) p.drawPoint(px(u), py(v));
+        p.drawLine(px(z_.xmin), py(0), px(z_.xmax), py(0));
+        p.drawLine(px(0), py(z_.ymin), px(0), py(z_.ymax));
+        QFont f("Times New Roman");
+        f.setPixelSize(11);
+        p.setFont(f);
+        p.setBackgroundMode(Qt::OpaqueMode);
+        for (double u = z_.xmin; u <= z_.xmax - g; u += g) {
+            p.drawLine(px(u), py(0.1), px(u), py(-0.1));
+            if (u != 0) p.drawText(px(u - 0.2), py(-0.1) + 10, QString::number(qRound(u)));
+        }
+        for (double v = z_.ymin + g; v <= z_.ymax - g; v += g) {
+            p.drawLine(px(0.1), py(v), px(-0.1), py(v));
+            if (v != 0) p.drawText(px(-0.5), py(v) + 10, QString::number(qRound(v)));
+        }
+        for (int i = 1; i <= z_.anzahl; ++i)
+            vektor(0, z_.x[i], z_.y[i], z_.x[i] + z_.vmasstab * z_.vx[i], z_.y[i] + z_.vmasstab * z_.vy[i]);
+        p_ = nullptr;
+    }
+    void vektor(std::uint32_t farbe, double x1, double y1, double x2, double y2) override {
+        QPainter* p = p_;
+        std::unique_ptr<QPainter> eigener;
+        if (!p) {
+            eigener = std::make_unique<QPainter>(&bild_);
+            p = eigener.get();
+        }
+        p->setPen(QColor::fromRgb(argb_aus(farbe)));
+        const double dx = 0.3 * (x1 - x2), dy = 0.3 * (y1 - y2), c = 0.8660254037844386, s = 0.5;
+        p->drawLine(px(x1), py(y1), px(x2), py(y2));
+        p->drawLine(px(x2), py(y2), px(x2 + dx * c - dy * s), py(y2 + dx * s + dy * c));
+        p->drawLine(px(x2), py(y2), px(x2 + dx * c + dy * s), py(y2 - dx * s + dy * c));
+    }
+
+private:
+    int px(double x) const { return qRound((x - z_.xmin) * z_.xfaktor); }
+    int py(double y) const { return qRound((z_.ymax - y) * z_.yfaktor); }
+    Zustand& z_;
+    QImage& bild_;
+    QPainter* p_ = nullptr;
+};
+
+void BM_tick_qpainter_baseline(benchmark::State& s) {
+    Szene sz(50, 615, 585);
+    QImage bild(615, 585, QImage::Format_RGB32);
+    QPainterLeinwand q(sz.z, bild);
+    for (auto _ : s) {
+        zeitschritt(sz.z, true);
+        {
+            QPainter p(&bild);
+            interaktionberechnen(sz.z, q);
+        }
+        q.redraw(10, 10);
+    }
+}
+BENCHMARK(BM_tick_qpainter_baseline);
+
+// Ours for the same work, with the picture made once per tick as the baseline does.
+void BM_tick_mit_bild(benchmark::State& s) {
+    Szene sz(50, 615, 585);
+    QImage bild;
+    for (auto _ : s) {
+        sz.tick();
+        sz.l.rastern(bild);
+    }
+}
+BENCHMARK(BM_tick_mit_bild);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,198 @@
+#include "zeichnen.h"
+
+#include <cmath>
+#include <cstdio>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "schwarm.h"
+
+namespace kwiek {
+
+namespace {
+
+using X = long double;
+
+Pixel gerundet(double v) {
+    // NaN and anything beyond the clamp go far out; inside, halves go to even.
+    if (!(v > -double(pixel_fern))) return -pixel_fern;
+    if (!(v < double(pixel_fern))) return pixel_fern;
+#if defined(__SSE2__)
+    return _mm_cvtsd_si64(_mm_set_sd(v)); // the current rounding mode: nearest, ties to even
+#else
+    return static_cast<Pixel>(std::llrint(v));
+#endif
+}
+
+// sin and cos of the extended value nearest to pi/6, held as doubles.
+const double sin30 = static_cast<double>(std::sin(0.523598775598298873077107230546583814L));
+const double cos30 = static_cast<double>(std::cos(0.523598775598298873077107230546583814L));
+
+} // namespace
+
+// Difference first, then the product, each in double precision.
+Pixel bildx(const Zustand& z, double x) { return gerundet((x - z.xmin) * z.xfaktor); }
+Pixel bildy(const Zustand& z, double y) { return gerundet((z.ymax - y) * z.yfaktor); }
+
+std::string beschriftung(double wert) {
+    double n = std::nearbyint(wert) + 0.0; // + 0.0 turns -0 into 0
+    if (std::fabs(n) < 9.0e18) return std::to_string(static_cast<long long>(n));
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", n);
+    return text;
+}
+
+void Plot::punkt(Farbe farbe, double x, double y) {
+    const Pixel px = bildx(z_, x), py = bildy(z_, y);
+    l_.pixel(px, py, farbe);
+    l_.moveTo(px, py);
+}
+
+void Plot::gehezu(double x, double y) { l_.moveTo(bildx(z_, x), bildy(z_, y)); }
+
+void Plot::streckezu(double x, double y) { l_.lineTo(bildx(z_, x), bildy(z_, y)); }
+
+void Plot::strecke(Farbe farbe, double x1, double y1, double x2, double y2) {
+    const Farbe alt = l_.stiftfarbe();
+    l_.setzeStiftfarbe(farbe);
+    gehezu(x1, y1);
+    streckezu(x2, y2);
+    l_.setzeStiftfarbe(alt);
+}
+
+void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
+    const std::uint64_t lauf = l_.lauf();
+    const int breite = l_.stiftbreite();
+    for (const Pfeilmerk& m : merk_) {
+        if (m.lauf == lauf && m.farbe == farbe && m.breite == breite && m.x1 == x1 && m.y1 == y1 && m.x2 == x2 &&
+            m.y2 == y2 && m.xmin == z_.xmin && m.ymax == z_.ymax && m.xfaktor == z_.xfaktor &&
+            m.yfaktor == z_.yfaktor) {
+            l_.moveTo(m.endx, m.endy);
+            return;
+        }
+    }
+
+    const double dx = static_cast<double>(0.3L * (X(x1) - x2));
+    const double dy = static_cast<double>(0.3L * (X(y1) - y2));
+    // The back vector turned by +30 and by -30 degrees, laid off from the tip.
+    const double hx1 = static_cast<double>(x2 + (X(dx) * cos30 - X(dy) * sin30));
+    const double hy1 = static_cast<double>(y2 + (X(dx) * sin30 + X(dy) * cos30));
+    const double hx2 = static_cast<double>(x2 + (X(dx) * cos30 - X(dy) * -sin30));
+    const double hy2 = static_cast<double>(y2 + (X(dx) * -sin30 + X(dy) * cos30));
+
+    const Farbe alt = l_.stiftfarbe();
+    l_.setzeStiftfarbe(farbe);
+    const Pixel spx = bildx(z_, x2), spy = bildy(z_, y2);
+    l_.moveTo(bildx(z_, x1), bildy(z_, y1));
+    l_.lineTo(spx, spy);
+    l_.lineTo(bildx(z_, hx1), bildy(z_, hy1));
+    l_.moveTo(spx, spy);
+    l_.lineTo(bildx(z_, hx2), bildy(z_, hy2));
+    l_.setzeStiftfarbe(alt);
+
+    merk_[naechster_++ % 4] = {l_.lauf(), farbe, breite, x1, y1, x2, y2, z_.xmin, z_.ymax, z_.xfaktor, z_.yfaktor,
+                               l_.posx(), l_.posy()};
+}
+
+void Plot::textausgabe(std::string_view text, double x, double y) { l_.textOut(bildx(z_, x), bildy(z_, y), text); }
+
+void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
+    l_.refresh();
+    // Every loop below also ends when its step no longer changes the running
+    // value (a window around 1e17): it has then drawn all it can.
+    const auto weiter = [](double& wert, double schritt) {
+        const double neu = wert + schritt;
+        const bool bewegt = neu > wert;
+        wert = neu;
+        return bewegt;
+    };
+
+    double u = z_.xmin;
+    bool u_bewegt = weiter(u, gx);
+    while (true) {
+        double v = z_.ymin;
+        do {
+            punkt(farbe, u, v);
+        } while (weiter(v, gy) && !(v > z_.ymax));
+        if (!(u_bewegt && u <= z_.xmax)) break;
+        u_bewegt = weiter(u, gx);
+    }
+    if (!achsen) return;
+
+    const double W = static_cast<double>(X(z_.xmax) - z_.xmin);
+    const double H = static_cast<double>(X(z_.ymax) - z_.ymin);
+    const auto d = [](X v) { return static_cast<double>(v); };
+
+    strecke(farbe, z_.xmin, 0, z_.xmax, 0);
+    streckezu(d(z_.xmax - 0.02L * W), d(-0.01L * H));
+    gehezu(z_.xmax, 0);
+    streckezu(d(z_.xmax - 0.02L * W), d(0.01L * H));
+
+    strecke(farbe, 0, z_.ymin, 0, z_.ymax);
+    streckezu(d(-0.01L * W), d(z_.ymax - 0.02L * H));
+    gehezu(0, z_.ymax);
+    streckezu(d(0.01L * W), d(z_.ymax - 0.02L * H));
+
+    l_.setzeSchrift("Times New Roman", 8);
+    textausgabe("y", d(0.02L * W), z_.ymax);
+    textausgabe("x", d(z_.xmax - 0.02L * W), d(-0.01L * H));
+
+    {
+        const double a = d(0.01L * W), b = d(0.005L * H);
+        double t = z_.xmin;
+        bool bewegt;
+        do {
+            strecke(farbe, t, b, t, -b);
+            if (t != 0) textausgabe(beschriftung(t), d(X(t) - a), -b);
+            bewegt = weiter(t, gx);
+        } while (bewegt && X(t) <= X(z_.xmax) - gx); // compared in extended, nothing stored
+    }
+    {
+        const double a = d(0.005L * W), b = d(H / 75.0L);
+        double t = d(X(z_.ymin) + gy);
+        bool bewegt;
+        do {
+            strecke(farbe, a, t, -a, t);
+            if (t != 0) textausgabe(beschriftung(t), d(-5 * X(a)), d(X(t) + b));
+            bewegt = weiter(t, gy);
+        } while (bewegt && X(t) <= X(z_.ymax) - gy);
+    }
+}
+
+void Plot::vektorenzeichnen(int v_scroll, int dt_scroll, bool achsen) {
+    z_.vmasstab = v_scroll;
+    z_.dt = dt_aus(dt_scroll);
+    const double schritt = z_.xmax > 20.0 ? 10 : 1;
+    netz(grau, schritt, schritt, achsen);
+    l_.setzeStiftbreite(1);
+    const int n = vogelzahl(z_);
+    for (int i = 1; i <= n; ++i) {
+        vektor(schwarz, z_.x[i], z_.y[i], static_cast<double>(X(z_.vmasstab) * z_.vx[i] + z_.x[i]),
+               static_cast<double>(X(z_.vmasstab) * z_.vy[i] + z_.y[i]));
+    }
+}
+
+void Plot::schwarmmitte(int v_scroll, int s_scroll, int dt_scroll, int breite, int hoehe, bool achsen) {
+    double sx = 0, sy = 0;
+    const int n = vogelzahl(z_);
+    for (int i = 1; i <= n; ++i) {
+        sx += z_.x[i];
+        sy += z_.y[i];
+    }
+    if (n > 0) { // with no birds the window stays centred on the origin
+        sx = static_cast<double>(X(sx) / n);
+        sy = static_cast<double>(X(sy) / n);
+    }
+    z_.vmasstab = v_scroll;
+    z_.smasstab = s_scroll;
+    z_.xmin = static_cast<double>(X(sx) - z_.smasstab);
+    z_.xmax = static_cast<double>(X(sx) + z_.smasstab);
+    z_.ymin = static_cast<double>(X(sy) - z_.smasstab);
+    z_.ymax = static_cast<double>(X(sy) + z_.smasstab);
+    z_.xfaktor = static_cast<double>(X(breite) / (X(z_.xmax) - z_.xmin));
+    z_.yfaktor = static_cast<double>(X(hoehe) / (X(z_.ymax) - z_.ymin));
+    vektorenzeichnen(v_scroll, dt_scroll, achsen);
+}
+
+} // namespace kwiek
