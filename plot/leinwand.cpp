@@ -101,7 +101,7 @@ QFont qt_schrift(const Schrift& s) {
         // Where the bitmap "System" face is missing, a bold sans stands in for it.
         f.setStyleHint(QFont::SansSerif);
         if (QFontInfo(f).family() != QStringLiteral("System")) {
-            f.setFamily(QStringLiteral("DejaVu Sans"));
+            f.setFamily(QStringLiteral("Liberation Sans"));
             f.setBold(true);
         }
     }

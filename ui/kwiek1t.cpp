@@ -1,0 +1,18 @@
+#include "kwiek1t.h"
+
+#include "kwiek1.h"
+
+Tkwiektitelform::Tkwiektitelform(QWidget* parent) : QWidget(parent), grenze_(this) {
+    setupUi(this);
+    move(property("fensterlage").toPoint());
+}
+
+void Tkwiektitelform::Panel2Click() {
+    grenze_.behandle("Panel2Click", [this] {
+        if (kwiekform_ && !kwiekform_->isVisible()) kwiekform_->exec();
+    });
+}
+
+void Tkwiektitelform::Panel1Click() {
+    grenze_.behandle("Panel1Click", [this] { close(); });
+}

@@ -1,0 +1,58 @@
+#include "malflaeche.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "leinwand.h"
+
+Malflaeche::Malflaeche(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_, &QTimer::timeout, this, [this] { update(); });
+    seit_frame_.start();
+}
+
+void Malflaeche::zeige(kwiek::Leinwand* leinwand) {
+    leinwand_ = leinwand;
+    if (leinwand_) leinwand_->groesse(width(), height());
+    update();
+}
+
+void Malflaeche::bildGeaendert() {
+    if (!isVisible() || frame_.isActive()) return;
+    const qint64 rest = frame_ms - seit_frame_.elapsed();
+    frame_.start(static_cast<int>(rest > 0 ? rest : 0));
+}
+
+void Malflaeche::rastern() {
+    if (!leinwand_) return;
+    if (leinwand_->fassung() == fassung_ && bild_.size() == QSize(leinwand_->breite(), leinwand_->hoehe())) return;
+    leinwand_->rastern(bild_);
+    fassung_ = leinwand_->fassung();
+    ++bilder_;
+}
+
+QImage Malflaeche::bild() {
+    rastern();
+    return bild_;
+}
+
+void Malflaeche::paintEvent(QPaintEvent*) {
+    rastern();
+    seit_frame_.restart();
+    QPainter p(this);
+    if (bild_.isNull()) {
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        return;
+    }
+    p.drawImage(0, 0, bild_);
+    // Beyond a canvas smaller than the widget (during a resize) the background shows.
+    if (bild_.width() < width()) p.fillRect(bild_.width(), 0, width() - bild_.width(), height(), palette().color(QPalette::Window));
+    if (bild_.height() < height()) p.fillRect(0, bild_.height(), width(), height() - bild_.height(), palette().color(QPalette::Window));
+}
+
+void Malflaeche::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (leinwand_) leinwand_->groesse(e->size().width(), e->size().height());
+}
