@@ -1,0 +1,468 @@
+// The real windows, driven under the offscreen platform.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "programm.h"
+#include "schriften.h"
+
+using namespace kwiek;
+
+namespace {
+
+QStringList verbindungsfehler;
+QtMessageHandler voriger = nullptr;
+
+// Collects every complaint about a connection, then passes the message on to QtTest.
+void melder(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+    if (text.contains(QLatin1String("No such slot")) || text.contains(QLatin1String("No such signal")) ||
+        text.contains(QLatin1String("QObject::connect")))
+        verbindungsfehler.append(text);
+    if (voriger) voriger(typ, ort, text);
+}
+
+// Clicks a panel button, as the mouse does.
+void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// Runs f inside the modal showing that "Start" opens, then closes it with "Zurück".
+template <class F>
+void waehrend_start(Programm& p, F&& f) {
+    bool lief = false;
+    QTimer::singleShot(0, [&] {
+        lief = true;
+        QVERIFY(p.kwiekform.isVisible());
+        f();
+        if (p.kwiekform.isVisible()) klick(p.kwiekform.Beenden);
+    });
+    klick(p.kwiektitelform.Panel2);
+    QVERIFY(lief);
+    QVERIFY(!p.kwiekform.isVisible());
+}
+
+bool nur_hintergrund(TKwiekform& k) {
+    const QImage b = k.PaintBox1->bild();
+    const QRgb h = k.palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != h) return false;
+    return true;
+}
+
+struct Uhrzaehler {
+    int aufrufe = 0;
+    std::uint32_t zeit = 12'345'678;
+};
+
+} // namespace
+
+class TestFenster : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { voriger = qInstallMessageHandler(melder); }
+    void init() { verbindungsfehler.clear(); }
+    void cleanup() {
+        QVERIFY2(verbindungsfehler.isEmpty(), qPrintable(verbindungsfehler.join('\n')));
+        // No window may outlive its test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto uebrig = QApplication::topLevelWidgets();
+        QVERIFY2(uebrig.isEmpty(), qPrintable(QStringLiteral("%1 window(s) leaked").arg(uebrig.size())));
+    }
+
+    void verbindungenAufgeloest() {
+        Programm p;
+        QVERIFY2(verbindungsfehler.isEmpty(), qPrintable(verbindungsfehler.join('\n')));
+        // Every handler the layouts name is a slot of its window.
+        for (const char* slot : {"vektorenzeichnen()", "FormActivate()", "Timer1Timer()", "Panel2Click()", "BeendenClick()",
+                                 "generatorpanelClick()", "zeichenpanelClick()", "schwarmmitte()", "schwarmboxClick()",
+                                 "dt_scrollChange()"})
+            QVERIFY2(p.kwiekform.metaObject()->indexOfSlot(slot) >= 0, slot);
+    }
+
+    void startZustand() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        QCOMPARE(p.zustand.anzahl, 50);
+        QCOMPARE(p.zustand.dt, 0.0);
+        QVERIFY(!k.isVisible());
+        QVERIFY(k.Timer1->laeuft());
+        QCOMPARE(k.Timer1->interval(), 2);
+        QCOMPARE(k.PaintBox1->width(), 615);
+        QCOMPARE(k.PaintBox1->height(), 585);
+        QCOMPARE(p.zustand.xfaktor, 30.75);
+        // the first swarm is the one from the start state of the random source
+        QVERIFY(std::fabs(p.zustand.x[1] - -2.12521) < 5e-6);
+        QCOMPARE(p.zufall.zuege, 26u * 50);
+        // the first tick moves nothing; its redraw sets dt
+        k.Timer1->setLaeuft(false);
+        const Zustand vorher = p.zustand;
+        k.Timer1Timer();
+        for (int i = 1; i <= 50; ++i) QCOMPARE(p.zustand.x[i], vorher.x[i]);
+        QCOMPARE(p.zustand.dt, 0.5);
+        k.Timer1Timer();
+        QVERIFY(p.zustand.x[1] != vorher.x[1]);
+    }
+
+    void fensterLayout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometrie");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CheckBox1") << "CheckBox1" << QRect(16, 8, 121, 17) << "Netz zeichnen";
+        QTest::newRow("schwarmbox") << "schwarmbox" << QRect(16, 32, 97, 17) << "Schwarm";
+        QTest::newRow("v_scroll") << "v_scroll" << QRect(16, 72, 121, 17) << "";
+        QTest::newRow("Label1") << "Label1" << QRect(48, 96, 61, 15) << "v- Masstab";
+        QTest::newRow("s_scroll") << "s_scroll" << QRect(16, 120, 121, 17) << "";
+        QTest::newRow("Label2") << "Label2" << QRect(48, 144, 60, 15) << "s- Masstab";
+        QTest::newRow("dt_scroll") << "dt_scroll" << QRect(24, 200, 113, 17) << "";
+        QTest::newRow("Label3") << "Label3" << QRect(152, 200, 11, 15) << "dt";
+        QTest::newRow("interaktion") << "interaktion" << QRect(24, 240, 97, 17) << "Interaktion";
+        QTest::newRow("reflexionsbox") << "reflexionsbox" << QRect(24, 272, 97, 17) << "Reflexion";
+        QTest::newRow("mittepanel") << "mittepanel" << QRect(1, 379, 183, 41) << "System Schwarmmitte";
+        QTest::newRow("generatorpanel") << "generatorpanel" << QRect(1, 420, 183, 41) << "Schwarm generieren";
+        QTest::newRow("zeichenpanel") << "zeichenpanel" << QRect(1, 461, 183, 41) << "Schwarm zeichnen";
+        QTest::newRow("Panel2") << "Panel2" << QRect(1, 502, 183, 41) << "Stop";
+        QTest::newRow("Beenden") << "Beenden" << QRect(1, 543, 183, 41) << QString::fromUtf8("Zurück");
+    }
+    void fensterLayout() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometrie);
+        QFETCH(QString, text);
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QCOMPARE(k.windowTitle(), QStringLiteral("Der durudozuv Kwiekreigen v6.0"));
+        QCOMPARE(k.size(), QSize(800, 585));
+        QCOMPARE(k.Panel1->geometry(), QRect(615, 0, 185, 585));
+        auto* w = k.Panel1->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), k.Panel1);
+        QCOMPARE(w->geometry(), geometrie);
+        if (auto* knopf = qobject_cast<Tafelknopf*>(w)) {
+            QCOMPARE(knopf->caption(), text);
+            QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            QCOMPARE(box->text(), text);
+            QCOMPARE(QFontInfo(box->font()).pixelSize(), 13);
+            QVERIFY(box->font().bold());
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
+            QCOMPARE(QFontInfo(label->font()).pixelSize(), 13);
+        }
+        k.hide();
+    }
+
+    void reglerBereiche() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        struct Fall {
+            QScrollBar* s;
+            int lo, hi, pos;
+        };
+        for (const Fall f : {Fall{k.v_scroll, 0, 100, 10}, Fall{k.s_scroll, 1, 100, 10}, Fall{k.dt_scroll, 1, 100, 10}}) {
+            QCOMPARE(f.s->minimum(), f.lo);
+            QCOMPARE(f.s->maximum(), f.hi);
+            QCOMPARE(f.s->value(), f.pos);
+            QCOMPARE(f.s->singleStep(), 1);
+            QCOMPARE(f.s->pageStep(), 1);
+            QVERIFY(f.s->hasTracking());
+        }
+        QVERIFY(!k.CheckBox1->isChecked());
+        QVERIFY(k.schwarmbox->isChecked());
+        QVERIFY(!k.interaktion->isChecked());
+        QVERIFY(k.reflexionsbox->isChecked());
+    }
+
+    void tabReihenfolge() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        const QList<QWidget*> soll = {k.CheckBox1, k.schwarmbox, k.v_scroll, k.s_scroll, k.interaktion, k.dt_scroll, k.reflexionsbox};
+        QList<QWidget*> ist;
+        QWidget* w = k.CheckBox1;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus) ist.append(w);
+            w = w->nextInFocusChain();
+        } while (w != k.CheckBox1 && ist.size() < 20);
+        QCOMPARE(ist, soll);
+    }
+
+    void titelfenster() {
+        Programm p;
+        Tkwiektitelform& t = p.kwiektitelform;
+        QCOMPARE(t.windowTitle(), QStringLiteral(" Der durudozuv Kwiekreigen v6.0"));
+        QCOMPARE(t.size(), QSize(800, 584));
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QCOMPARE(t.Image1->geometry(), QRect(0, 0, 800, 584));
+        QVERIFY(!t.Image1->pixmap().isNull());
+        QCOMPARE(t.Image1->pixmap().size(), QSize(640, 480));
+        QCOMPARE(t.Label2->geometry(), QRect(40, 16, 646, 73));
+        QCOMPARE(t.Label1->geometry(), QRect(44, 14, 646, 73));
+        QCOMPARE(t.Panel2->geometry(), QRect(40, 487, 193, 41));
+        QCOMPARE(t.Panel1->geometry(), QRect(504, 487, 193, 41));
+        QCOMPARE(t.Label1->text(), QStringLiteral("Dirizodivi Kwiekreigen"));
+        QCOMPARE(QFontInfo(t.Label1->font()).pixelSize(), 64);
+        QVERIFY(!t.windowIcon().isNull());
+        QVERIFY(!p.kwiekform.windowIcon().isNull());
+        // the picture follows the window, the title and the buttons stay
+        t.resize(1000, 700);
+        QTRY_COMPARE(t.Image1->size(), QSize(1000, 700));
+        QCOMPARE(t.Panel1->geometry(), QRect(504, 487, 193, 41));
+        QCOMPARE(t.Label2->pos(), QPoint(40, 16));
+        // the blue title over the yellow one: painted later
+        QVERIFY(t.Image1->children().indexOf(t.Label1) > t.Image1->children().indexOf(t.Label2));
+    }
+
+    void startZurueckStart() {
+        Uhrzaehler uhr;
+        Programm p([&uhr] {
+            ++uhr.aufrufe;
+            return uhr.zeit;
+        });
+        TKwiekform* erstes = nullptr;
+        double x_vorher = 0;
+        waehrend_start(p, [&] {
+            erstes = &p.kwiekform;
+            QCOMPARE(uhr.aufrufe, 1); // one activation per showing
+            p.kwiekform.schwarmmitte();
+            x_vorher = p.zustand.x[1];
+        });
+        QCOMPARE(uhr.aufrufe, 1);
+        QTest::qWait(60); // hidden, the ticks go on
+        waehrend_start(p, [&] {
+            QCOMPARE(&p.kwiekform, erstes);
+            QCOMPARE(uhr.aufrufe, 2);
+            QCOMPARE(p.zufall.stand, uhr.zeit); // reseeded from the clock
+            QVERIFY(p.zustand.x[1] != x_vorher);
+            QCOMPARE(p.zustand.xmin, -10.0); // back on the origin
+            QCOMPARE(p.zustand.ymax, 10.0);
+            // focus changes on the desktop are no new showing
+            p.kwiektitelform.activateWindow();
+            p.kwiekform.activateWindow();
+            QCoreApplication::processEvents();
+            QCOMPARE(uhr.aufrufe, 2);
+        });
+        QVERIFY(p.kwiekform.Timer1->laeuft());
+    }
+
+    void stopZweimal() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        waehrend_start(p, [&] {
+            klick(k.Panel2);
+            QVERIFY(!k.Timer1->laeuft());
+            const double x = p.zustand.x[1];
+            QTest::qWait(30);
+            QCOMPARE(p.zustand.x[1], x);
+            klick(k.Panel2);
+            QVERIFY(k.Timer1->laeuft());
+            QCOMPARE(k.Panel2->caption(), QStringLiteral("Stop"));
+            QTRY_VERIFY(p.zustand.x[1] != x);
+        });
+    }
+
+    void stopZurueckStartZeigtLeer() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        waehrend_start(p, [&] {
+            QTRY_VERIFY(k.leinwand().befehle() > 0);
+            klick(k.Panel2);
+        });
+        QVERIFY(!k.Timer1->laeuft());
+        waehrend_start(p, [&] {
+            QTest::qWait(20);
+            QVERIFY(nur_hintergrund(k)); // empty until a redraw
+            klick(k.Panel2);            // resumes
+            QTRY_VERIFY(!nur_hintergrund(k));
+        });
+    }
+
+    void generierenOhneTimerZeichnetNicht() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        waehrend_start(p, [&] {
+            klick(k.Panel2);
+            k.vektorenzeichnen();
+            const QImage vorher = k.PaintBox1->bild();
+            const double x = p.zustand.x[1];
+            klick(k.generatorpanel);
+            QVERIFY(p.zustand.x[1] != x);
+            QCOMPARE(k.PaintBox1->bild(), vorher);
+            klick(k.zeichenpanel);
+            QVERIFY(k.PaintBox1->bild() != vorher);
+        });
+    }
+
+    void reglerNachSchwarmmitte() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        for (QScrollBar* s : {k.v_scroll, k.s_scroll}) {
+            for (int i = 1; i <= 50; ++i) p.zustand.x[i] += 40;
+            klick(k.mittepanel);
+            QVERIFY(p.zustand.xmin > 0);
+            s->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QCOMPARE(p.zustand.xmin, -double(k.s_scroll->value()));
+            QCOMPARE(p.zustand.vmasstab, double(k.v_scroll->value()));
+        }
+        // dt at once, through its redraw
+        k.dt_scroll->setValue(3);
+        QCOMPARE(p.zustand.dt, dt_aus(3));
+        // a drag sends every step
+        QSignalSpy spy(k.s_scroll, &QScrollBar::valueChanged);
+        k.s_scroll->setSliderDown(true);
+        for (int v = 12; v <= 16; ++v) k.s_scroll->setSliderPosition(v);
+        k.s_scroll->setSliderDown(false);
+        QCOMPARE(spy.count(), 5);
+        QCOMPARE(p.zustand.xmax, 16.0);
+    }
+
+    void schwarmboxMachtNeuenSchwarm() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        // unticked by keyboard: scattered, at once drawn
+        k.schwarmbox->setFocus();
+        const auto fassung = k.leinwand().fassung();
+        QTest::keyClick(k.schwarmbox, Qt::Key_Space);
+        QVERIFY(!k.schwarmbox->isChecked());
+        QVERIFY(k.leinwand().fassung() != fassung);
+        bool links = false;
+        for (int i = 1; i <= 50; ++i) links |= p.zustand.vx[i] < 0; // scattered birds fly every way
+        QVERIFY(links);
+        // ticked again: clustered, no bird to the left
+        klick(k.schwarmbox);
+        QVERIFY(k.schwarmbox->isChecked());
+        for (int i = 1; i <= 50; ++i) QVERIFY(p.zustand.vx[i] >= 0);
+    }
+
+    void netzZeichnenPerTastatur() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        k.CheckBox1->setFocus();
+        QTest::keyClick(k.CheckBox1, Qt::Key_Space);
+        QVERIFY(k.CheckBox1->isChecked());
+        int texte = 0;
+        for (auto& e : k.leinwand().protokoll()) texte += e.art == 't';
+        QCOMPARE(texte, 2 + 19 + 18);
+    }
+
+    void groesseBehaeltMassstab() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        k.resize(1000, 700);
+        QTRY_COMPARE(k.PaintBox1->width(), 815);
+        QCOMPARE(k.PaintBox1->height(), 700);
+        QCOMPARE(k.Panel1->width(), 185);
+        QCOMPARE(k.Beenden->geometry(), QRect(1, 700 - 42, 183, 41)); // the buttons stay at the bottom
+        QCOMPARE(p.zustand.xfaktor, 30.75);
+        klick(k.zeichenpanel);
+        QCOMPARE(p.zustand.xfaktor, 815 / 20.0);
+        QCOMPARE(k.PaintBox1->bild().size(), QSize(815, 700));
+        k.hide();
+    }
+
+    void ausgeblendetEntstehenKeineBilder() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        const auto bilder = k.PaintBox1->bilder();
+        QTest::qWait(100);
+        QVERIFY(k.ticks() > 5);
+        QCOMPARE(k.PaintBox1->bilder(), bilder); // nobody sees the hidden plot
+        QVERIFY(k.leinwand().befehle() > 0);     // but every redraw happened
+    }
+
+    void fehlerWirdEinmalGemeldet() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.fehlergrenze().probe = [](const char* h) {
+            if (std::strcmp(h, "Timer1Timer") == 0) throw std::runtime_error("Probe");
+        };
+        const auto ticks = k.ticks();
+        QTest::qWait(100);
+        QVERIFY(k.fehlergrenze().fehler() > 5);
+        QCOMPARE(k.fehlergrenze().gemeldet().size(), 1);
+        QVERIFY(k.fehlergrenze().box());
+        QVERIFY(k.fehlergrenze().box()->text().contains(QLatin1String("Probe")));
+        QCOMPARE(k.ticks(), ticks);
+        QVERIFY(k.Timer1->laeuft());
+        int boxen = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) boxen += qobject_cast<QMessageBox*>(w) && w->isVisible();
+        QCOMPARE(boxen, 1);
+        // the fault gone, the ticks go on and the next action works
+        k.fehlergrenze().probe = nullptr;
+        QTRY_VERIFY(k.ticks() > ticks + 5);
+        klick(k.generatorpanel);
+        QCOMPARE(p.zustand.anzahl, 50);
+        delete k.fehlergrenze().box();
+    }
+
+    void fehlerInEinemHandler() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        k.fehlergrenze().probe = [](const char* h) {
+            if (std::strcmp(h, "schwarmmitte") == 0) throw std::runtime_error("Mitte");
+        };
+        const double xmin = p.zustand.xmin;
+        for (int i = 1; i <= 50; ++i) p.zustand.x[i] += 30;
+        klick(k.mittepanel);
+        klick(k.mittepanel);
+        QCOMPARE(p.zustand.xmin, xmin); // the handler ended before it did anything
+        QCOMPARE(k.fehlergrenze().fehler(), 2);
+        QCOMPARE(k.fehlergrenze().gemeldet().size(), 1);
+        klick(k.zeichenpanel); // other handlers still work
+        QVERIFY(k.leinwand().befehle() > 0);
+        delete k.fehlergrenze().box();
+    }
+
+    void endeBeendetDasProgramm() {
+        // The real message loop, as main runs it: "Ende" with the timer running ends it.
+        Programm p;
+        p.kwiektitelform.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.kwiektitelform));
+        QVERIFY(p.kwiekform.Timer1->laeuft());
+        bool zu_spaet = false;
+        QTimer::singleShot(50, [&] { klick(p.kwiektitelform.Panel1); });
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [&] {
+            zu_spaet = true;
+            qApp->exit(1);
+        });
+        notbremse.start(5000);
+        qApp->setQuitOnLastWindowClosed(true);
+        const int rc = QApplication::exec();
+        qApp->setQuitOnLastWindowClosed(false);
+        QVERIFY(!zu_spaet);
+        QCOMPARE(rc, 0);
+        QVERIFY(!p.kwiektitelform.isVisible());
+        QVERIFY(p.kwiekform.ticks() > 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false); // the test goes on after "Ende"
+    schriften_einrichten();
+    TestFenster t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_fenster.moc"
