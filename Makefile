@@ -4,7 +4,7 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-san run test test-plain test-san bench screenshots clean
+.PHONY: all deps build build-san run test test-plain test-san bench screenshots resources clean
 
 all: build
 
@@ -24,7 +24,7 @@ build-san: deps $(BUILD_SAN)/CMakeCache.txt
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/kwiek ]; then exec $(BUILD)/kwiek; else echo "kwiek: there is no window yet; the model and its tests are built."; fi
+	@exec $(BUILD)/kwiek
 
 test-plain: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -35,6 +35,15 @@ test-san: build-san
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 test: test-plain test-san
+
+bench: build
+	@bash tools/bench.sh $(BUILD)
+
+screenshots: build
+	@bash tools/screenshots.sh $(BUILD)/kwiek docs
+
+resources: build
+	@cmake --build $(BUILD) --target resources
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <memory>
 
 #include "interaktion.h"
 #include "leinwand.h"
@@ -93,15 +94,33 @@ void BM_groesstes_netz(benchmark::State& s) {
 }
 BENCHMARK(BM_groesstes_netz);
 
-// The plain way, as a baseline: every primitive straight through QPainter onto a QImage.
+// The plain way, as a baseline: every primitive straight through QPainter onto
+// a QImage, one painter for the whole tick, the picture made at every tick.
 class QPainterLeinwand final : public Pfeilausgabe {
 public:
     QPainterLeinwand(Zustand& z, QImage& bild) : z_(z), bild_(bild) {}
-    void redraw(int v_scroll, int dt_scroll) {
-        z_.vmasstab = v_scroll;
-        z_.dt = dt_aus(dt_scroll);
+    void tick() {
         QPainter p(&bild_);
         p_ = &p;
+        zeitschritt(z_, true);
+        interaktionberechnen(z_, *this);
+        redraw(10, 10);
+        p_ = nullptr;
+    }
+
+    void vektor(std::uint32_t farbe, double x1, double y1, double x2, double y2) override {
+        p_->setPen(QColor::fromRgb(argb_aus(farbe)));
+        const double dx = 0.3 * (x1 - x2), dy = 0.3 * (y1 - y2), c = 0.8660254037844386, s = 0.5;
+        p_->drawLine(px(x1), py(y1), px(x2), py(y2));
+        p_->drawLine(px(x2), py(y2), px(x2 + dx * c - dy * s), py(y2 + dx * s + dy * c));
+        p_->drawLine(px(x2), py(y2), px(x2 + dx * c + dy * s), py(y2 - dx * s + dy * c));
+    }
+
+private:
+    void redraw(int v_scroll, int dt_scroll) {
+        QPainter& p = *p_;
+        z_.vmasstab = v_scroll;
+        z_.dt = dt_aus(dt_scroll);
         p.fillRect(bild_.rect(), QColor(0xEF, 0xEF, 0xEF));
         const double g = z_.xmax > 20 ? 10 : 1;
         p.setPen(QColor(128, 128, 128));
@@ -123,23 +142,7 @@ public:
         }
         for (int i = 1; i <= z_.anzahl; ++i)
             vektor(0, z_.x[i], z_.y[i], z_.x[i] + z_.vmasstab * z_.vx[i], z_.y[i] + z_.vmasstab * z_.vy[i]);
-        p_ = nullptr;
     }
-    void vektor(std::uint32_t farbe, double x1, double y1, double x2, double y2) override {
-        QPainter* p = p_;
-        std::unique_ptr<QPainter> eigener;
-        if (!p) {
-            eigener = std::make_unique<QPainter>(&bild_);
-            p = eigener.get();
-        }
-        p->setPen(QColor::fromRgb(argb_aus(farbe)));
-        const double dx = 0.3 * (x1 - x2), dy = 0.3 * (y1 - y2), c = 0.8660254037844386, s = 0.5;
-        p->drawLine(px(x1), py(y1), px(x2), py(y2));
-        p->drawLine(px(x2), py(y2), px(x2 + dx * c - dy * s), py(y2 + dx * s + dy * c));
-        p->drawLine(px(x2), py(y2), px(x2 + dx * c + dy * s), py(y2 - dx * s + dy * c));
-    }
-
-private:
     int px(double x) const { return qRound((x - z_.xmin) * z_.xfaktor); }
     int py(double y) const { return qRound((z_.ymax - y) * z_.yfaktor); }
     Zustand& z_;
@@ -151,14 +154,7 @@ void BM_tick_qpainter_baseline(benchmark::State& s) {
     Szene sz(50, 615, 585);
     QImage bild(615, 585, QImage::Format_RGB32);
     QPainterLeinwand q(sz.z, bild);
-    for (auto _ : s) {
-        zeitschritt(sz.z, true);
-        {
-            QPainter p(&bild);
-            interaktionberechnen(sz.z, q);
-        }
-        q.redraw(10, 10);
-    }
+    for (auto _ : s) q.tick();
 }
 BENCHMARK(BM_tick_qpainter_baseline);
 

@@ -1,0 +1,70 @@
+// Opens the real program's windows, lets the simulation window run with every
+// check box ticked, and reports its ticks per second, CPU use and peak memory.
+//   tickrate [sekunden] [entworfen|maximiert|titel]
+// "titel" leaves only the title window up, with the simulation ticking hidden.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "programm.h"
+#include "schriften.h"
+
+namespace {
+
+double cpu_sekunden() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double sekunden = argc > 1 ? std::stod(argv[1]) : 10.0;
+    const std::string art = argc > 2 ? argv[2] : "entworfen";
+    QApplication app(argc, argv);
+    schriften_einrichten();
+    Programm p;
+    TKwiekform& k = p.kwiekform;
+    p.kwiektitelform.show();
+    if (art != "titel") {
+        k.CheckBox1->setChecked(true);
+        k.interaktion->setChecked(true);
+        k.reflexionsbox->setChecked(true);
+        k.schwarmbox->setChecked(true);
+        if (art == "maximiert") {
+            k.setGeometry(k.screen()->availableGeometry());
+            k.showMaximized();
+        } else {
+            k.show();
+        }
+    }
+    // Let the windows settle before measuring.
+    QElapsedTimer uhr;
+    std::uint64_t ticks0 = 0;
+    double cpu0 = 0;
+    std::uint64_t bilder0 = 0;
+    QTimer::singleShot(500, [&] {
+        ticks0 = k.ticks();
+        cpu0 = cpu_sekunden();
+        bilder0 = k.PaintBox1->bilder();
+        uhr.start();
+        QTimer::singleShot(static_cast<int>(sekunden * 1000), [&] { app.quit(); });
+    });
+    app.exec();
+    const double dauer = uhr.nsecsElapsed() / 1e9;
+    const double cpu = cpu_sekunden() - cpu0;
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    std::printf("art=%s plot=%dx%d sekunden=%.2f ticks_pro_s=%.1f bilder_pro_s=%.1f cpu_prozent=%.1f rss_mb=%.1f\n",
+                art.c_str(), k.PaintBox1->width(), k.PaintBox1->height(), dauer, (k.ticks() - ticks0) / dauer,
+                (k.PaintBox1->bilder() - bilder0) / dauer, 100 * cpu / dauer, r.ru_maxrss / 1024.0);
+    return 0;
+}

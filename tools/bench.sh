@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints one table: the pieces of a tick (Google
+# Benchmark, medians of repeated runs) and the real window under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+sekunden=${KWIEK_BENCH_SEKUNDEN:-10}
+
+json=$(mktemp)
+"$build/bench/bench_plot" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
+  --benchmark_format=json --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1
+
+anzeige=:$((80 + RANDOM % 9))
+Xvfb "$anzeige" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$json"' EXIT
+for _ in $(seq 50); do DISPLAY=$anzeige xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fenster=()
+for art in entworfen maximiert titel; do
+  fenster+=("$(DISPLAY=$anzeige "$build/bench/tickrate" "$sekunden" "$art" 2>/dev/null | grep '^art=')")
+done
+
+python3 - "$json" "${fenster[@]}" <<'PY'
+import json, sys, datetime, os
+daten = json.load(open(sys.argv[1]))
+med = {b["run_name"]: b["real_time"] / (1000.0 if b["time_unit"] == "ns" else 1.0) / (1000.0 if b["time_unit"] == "us" else 1.0)
+       for b in daten["benchmarks"] if b.get("aggregate_name") == "median"}
+def us(name):
+    b = [x for x in daten["benchmarks"] if x.get("aggregate_name") == "median" and x["run_name"] == name][0]
+    f = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
+    return b["real_time"] * f
+kerne = os.cpu_count()
+print(f"Taken {datetime.date.today()} on {kerne} cores ({daten['context'].get('mhz_per_cpu', '?')} MHz).")
+print()
+print("| figure | median |")
+print("|---|---|")
+rows = [
+ ("one zeitschritt, 50 birds", "BM_zeitschritt"),
+ ("one interaktionberechnen, 50 birds", "BM_interaktion/50"),
+ ("one interaktionberechnen, 100 birds", "BM_interaktion/100"),
+ ("one interaktionberechnen, 200 birds", "BM_interaktion/200"),
+ ("one redraw with axes, 615 x 585", "BM_redraw_achsen"),
+ ("whole tick, everything on, 615 x 585", "BM_tick/615/585"),
+ ("whole tick, everything on, 1920 x 1080", "BM_tick/1920/1080"),
+ ("whole tick, everything on, 3840 x 2160", "BM_tick/3840/2160"),
+ ("showing one picture, 615 x 585", "BM_bild_zeigen/615/585"),
+ ("showing one picture, 1920 x 1080", "BM_bild_zeigen/1920/1080"),
+ ("showing one picture, 3840 x 2160", "BM_bild_zeigen/3840/2160"),
+ ("largest grid (201 x 201 dots): redraw and picture", "BM_groesstes_netz"),
+ ("tick with its picture, ours", "BM_tick_mit_bild"),
+ ("tick with its picture, QPainter baseline", "BM_tick_qpainter_baseline"),
+]
+for text, name in rows:
+    print(f"| {text} | {us(name):.1f} µs |")
+print(f"| tick at 3840 x 2160 against 615 x 585 | {us('BM_tick/3840/2160') / us('BM_tick/615/585'):.2f} × |")
+print(f"| ours against the QPainter baseline | {us('BM_tick_mit_bild') / us('BM_tick_qpainter_baseline'):.3f} × |")
+for zeile in sys.argv[2:]:
+    w = dict(kv.split("=") for kv in zeile.split())
+    wo = {"entworfen": "designed size", "maximiert": "maximised, 1920 x 1080 screen", "titel": "only the title window"}[w["art"]]
+    if w["art"] != "titel":
+        print(f"| real window, {wo} (plot {w['plot']}): ticks per second | {w['ticks_pro_s']} |")
+        print(f"| real window, {wo}: pictures per second | {w['bilder_pro_s']} |")
+    print(f"| real window, {wo}: CPU of one core | {w['cpu_prozent']} % |")
+    print(f"| real window, {wo}: peak resident memory | {w['rss_mb']} MB |")
+PY
