@@ -101,6 +101,14 @@ private slots:
         QCOMPARE(k.PaintBox1->width(), 615);
         QCOMPARE(k.PaintBox1->height(), 585);
         QCOMPARE(p.zustand.xfaktor, 30.75);
+        // the window font, inherited by the check boxes and panels: "System" 13 px, a bold sans here
+        QCOMPARE(k.font().family(), QStringLiteral("System"));
+        QCOMPARE(k.font().pixelSize(), 13);
+        QCOMPARE(QFontInfo(k.Panel2->font()).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(k.Panel2->font().bold());
+        k.leinwand().refresh();
+        QCOMPARE(k.leinwand().schrift().name, std::string("System"));
+        QCOMPARE(k.leinwand().schrift().pixel, 13);
         // the first swarm is the one from the start state of the random source
         QVERIFY(std::fabs(p.zustand.x[1] - -2.12521) < 5e-6);
         QCOMPARE(p.zufall.zuege, 26u * 50);

@@ -16,6 +16,7 @@ TKwiekform::TKwiekform(kwiek::Zustand& zustand, kwiek::Zufall& zufall, Uhr uhr, 
     : QDialog(parent), z_(zustand), zufall_(zufall), uhr_(std::move(uhr)),
       leinwand_(0, 0, 0, kwiek::Schrift{"System", 13}, 0), plot_(z_, leinwand_), grenze_(this) {
     setupUi(this);
+    ensurePolished(); // the layout's style sheet gives the window its font
     // The plot draws on the window's own background in the window's font.
     leinwand_ = kwiek::Leinwand(0, 0, farbe_aus(palette().color(QPalette::Window)),
                                 kwiek::Schrift{font().family().toStdString(), font().pixelSize() > 0 ? font().pixelSize() : 13},
