@@ -2,9 +2,11 @@
 # make test: the same set-up, then every test, plain and under ASan+UBSan.
 BUILD      ?= build
 BUILD_SAN  ?= build-san
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-san run test test-plain test-san bench screenshots resources clean
+.PHONY: all deps build build-san run test test-plain test-san test-fuzz bench screenshots resources clean
 
 all: build
 
@@ -34,7 +36,19 @@ test-san: build-san
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
-test: test-plain test-san
+$(BUILD_FUZZ)/CMakeCache.txt: | deps
+	@cmake -S . -B $(BUILD_FUZZ) -DKWIEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# The libFuzzer target, for a bounded time; FUZZ_SECONDS=3600 runs it longer.
+test-fuzz: deps $(BUILD_FUZZ)/CMakeCache.txt
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	@mkdir -p $(BUILD_FUZZ)/korpus
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  $(BUILD_FUZZ)/fuzz_zeichnen -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+	  -print_final_stats=1 $(BUILD_FUZZ)/korpus 2>$(BUILD_FUZZ)/fuzz.log || { tail -n 60 $(BUILD_FUZZ)/fuzz.log; exit 1; }
+	@grep -E '^stat::number_of_executed_units|^Done' $(BUILD_FUZZ)/fuzz.log
+
+test: test-plain test-san test-fuzz
 
 bench: build
 	@bash tools/bench.sh $(BUILD)
@@ -46,4 +60,4 @@ resources: build
 	@cmake --build $(BUILD) --target resources
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)

@@ -99,14 +99,16 @@ void Plot::textausgabe(std::string_view text, double x, double y) { l_.textOut(b
 
 void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
     l_.refresh();
-    // Every loop below also ends when its step no longer changes the running
-    // value (a window around 1e17): it has then drawn all it can.
+    // Every loop below also ends when its step no longer moves the running value
+    // (a window around 1e17), or when it has run far longer than any window of
+    // the program needs (a step far below a pixel): it has then drawn all it can.
     const auto weiter = [](double& wert, double schritt) {
         const double neu = wert + schritt;
         const bool bewegt = neu > wert;
         wert = neu;
         return bewegt;
     };
+    long punkte = 0;
 
     double u = z_.xmin;
     bool u_bewegt = weiter(u, gx);
@@ -114,8 +116,8 @@ void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
         double v = z_.ymin;
         do {
             punkt(farbe, u, v);
-        } while (weiter(v, gy) && !(v > z_.ymax));
-        if (!(u_bewegt && u <= z_.xmax)) break;
+        } while (++punkte < netz_punkte_hoechstens && weiter(v, gy) && !(v > z_.ymax));
+        if (!(u_bewegt && u <= z_.xmax && punkte < netz_punkte_hoechstens)) break;
         u_bewegt = weiter(u, gx);
     }
     if (!achsen) return;
@@ -142,21 +144,23 @@ void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
         const double a = d(0.01L * W), b = d(0.005L * H);
         double t = z_.xmin;
         bool bewegt;
+        int ticks = 0;
         do {
             strecke(farbe, t, b, t, -b);
             if (t != 0) textausgabe(beschriftung(t), d(X(t) - a), -b);
             bewegt = weiter(t, gx);
-        } while (bewegt && X(t) <= X(z_.xmax) - gx); // compared in extended, nothing stored
+        } while (bewegt && ++ticks < netz_ticks_hoechstens && X(t) <= X(z_.xmax) - gx); // compared in extended
     }
     {
         const double a = d(0.005L * W), b = d(H / 75.0L);
         double t = d(X(z_.ymin) + gy);
         bool bewegt;
+        int ticks = 0;
         do {
             strecke(farbe, a, t, -a, t);
             if (t != 0) textausgabe(beschriftung(t), d(-5 * X(a)), d(X(t) + b));
             bewegt = weiter(t, gy);
-        } while (bewegt && X(t) <= X(z_.ymax) - gy);
+        } while (bewegt && ++ticks < netz_ticks_hoechstens && X(t) <= X(z_.ymax) - gy);
     }
 }
 
