@@ -1,5 +1,6 @@
 # make run: install what is missing, build, start the program.
 # make test: the same set-up, then every test, plain and under ASan+UBSan.
+MAKEFLAGS  += --no-print-directory
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 BUILD_FUZZ ?= build-fuzz

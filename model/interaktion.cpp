@@ -1,20 +1,33 @@
 #include "interaktion.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace kwiek {
 
 namespace {
 
 using X = long double;
 
-void pfeil(const Zustand& z, Pfeilausgabe& ausgabe, int k) {
-    ausgabe.vektor(rot, z.x[k], z.y[k], static_cast<double>(X(z.vmasstab) * z.vx[k] + z.x[k]),
-                   static_cast<double>(X(z.vmasstab) * z.vy[k] + z.y[k]));
-}
+// The tips of the red arrows: position plus vmasstab times velocity, formed in
+// extended precision. Positions do not change during the call, so a tip is
+// formed anew only when its bird's velocity really changes.
+struct Spitzen {
+    double x[kapazitaet + 1], y[kapazitaet + 1];
+    void setze(const Zustand& z, int k) {
+        x[k] = static_cast<double>(X(z.vmasstab) * z.vx[k] + z.x[k]);
+        y[k] = static_cast<double>(X(z.vmasstab) * z.vy[k] + z.y[k]);
+    }
+};
+
+bool gleiche_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 } // namespace
 
 void interaktionberechnen(Zustand& z, Pfeilausgabe& ausgabe) {
     const int n = vogelzahl(z);
+    Spitzen spitze;
+    for (int k = 0; k <= n; ++k) spitze.setze(z, k);
     for (int i = 1; i <= n; ++i) {
         double maximum = 0.0;
         double minimum = 1.0e30;
@@ -37,10 +50,12 @@ void interaktionberechnen(Zustand& z, Pfeilausgabe& ausgabe) {
             }
             const double wx = z.vx[z.paar1];
             const double wy = z.vy[z.paar1];
+            const bool neu = !gleiche_bits(z.vx[z.paar2], wx) || !gleiche_bits(z.vy[z.paar2], wy);
             z.vx[z.paar2] = wx;
             z.vy[z.paar2] = wy;
-            pfeil(z, ausgabe, z.paar1);
-            pfeil(z, ausgabe, z.paar2);
+            if (neu) spitze.setze(z, z.paar2);
+            ausgabe.vektor(rot, z.x[z.paar1], z.y[z.paar1], spitze.x[z.paar1], spitze.y[z.paar1]);
+            ausgabe.vektor(rot, z.x[z.paar2], z.y[z.paar2], spitze.x[z.paar2], spitze.y[z.paar2]);
         }
     }
 }

@@ -391,3 +391,49 @@ TEST(Modell, InvariantenNachZufaelligerFolge) {
         for (int i = 1; i <= 50; ++i) ASSERT_TRUE(erlaubt.count({z.vx[i], z.vy[i]})) << "step " << schritt;
     }
 }
+
+#include <bit>
+
+#include "interaktion.h"
+
+namespace {
+
+// FNV-1a over the bits of every arrow the interaction draws.
+struct Pruefsumme final : Pfeilausgabe {
+    std::uint64_t h = 1469598103934665603ull;
+    std::uint64_t pfeile = 0;
+    void mische(double v) {
+        h ^= std::bit_cast<std::uint64_t>(v);
+        h *= 1099511628211ull;
+    }
+    void vektor(std::uint32_t farbe, double x1, double y1, double x2, double y2) override {
+        h ^= farbe;
+        for (double v : {x1, y1, x2, y2}) mische(v);
+        ++pfeile;
+    }
+};
+
+} // namespace
+
+TEST(Modell, DeterministischerLauf) {
+    // The first swarm, 300 ticks with reflection and interaction: every arrow and
+    // the final state, bit for bit, as pinned when the run was first recorded.
+    Zufall r;
+    Zustand z{};
+    anlegen(z, r, Regler{}, true);
+    z.dt = dt_aus(10);
+    z.vmasstab = 10;
+    Pruefsumme p;
+    for (int t = 0; t < 300; ++t) {
+        zeitschritt(z, true);
+        interaktionberechnen(z, p);
+    }
+    Pruefsumme zustand;
+    for (int i = 0; i <= kapazitaet; ++i)
+        for (double v : {z.x[i], z.y[i], z.vx[i], z.vy[i]}) zustand.mische(v);
+    EXPECT_EQ(p.pfeile, 300u * 5000u);
+    EXPECT_EQ(p.h, 0xfe2db388715c9114ull);
+    EXPECT_EQ(zustand.h, 0x0ff3fc9edb614d33ull);
+    EXPECT_EQ(z.paar1, 50);
+    EXPECT_EQ(z.paar2, 34);
+}
