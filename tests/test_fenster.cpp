@@ -265,6 +265,19 @@ private slots:
         QVERIFY(p.kwiekform.Timer1->laeuft());
     }
 
+    void escSchliesstNicht() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        waehrend_start(p, [&] {
+            QTest::keyClick(&k, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QVERIFY(k.isVisible());
+            k.close(); // the window's close command ends the showing
+            QVERIFY(!k.isVisible());
+        });
+        QVERIFY(k.Timer1->laeuft());
+    }
+
     void stopZweimal() {
         Programm p;
         TKwiekform& k = p.kwiekform;

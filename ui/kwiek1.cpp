@@ -1,5 +1,6 @@
 #include "kwiek1.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "farbe.h"
@@ -114,4 +115,9 @@ void TKwiekform::showEvent(QShowEvent* e) {
     leinwand_.verwerfen();
     PaintBox1->update();
     FormActivate();
+}
+
+void TKwiekform::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return e->ignore();
+    QDialog::keyPressEvent(e);
 }

@@ -44,6 +44,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Only "Zurück" and the window's close command leave the window; Esc does not.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     kwiek::Regler regler() const;
