@@ -95,25 +95,30 @@ Rgb wasser(double x, double y) {
     return c;
 }
 
-// One bird in side view, facing right, in its own units (body length about 2).
+// One bird seen from behind as it flies away from us, in its own units (half
+// its wingspan is 1): a dark body, a short tail, and two long wings bent at the
+// wrist, raised (fluegel > 0) or lowered in the beat.
+double strecke_abstand(double u, double v, double ax, double ay, double bx, double by, double& t) {
+    const double dx = bx - ax, dy = by - ay;
+    t = std::clamp(((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(u - ax - t * dx, v - ay - t * dy);
+}
+
 bool vogel_trifft(double u, double v, double fluegel) {
     auto ell = [&](double cx, double cy, double rx, double ry) {
         const double a = (u - cx) / rx, b = (v - cy) / ry;
         return a * a + b * b <= 1;
     };
-    if (ell(0, 0, 1.0, 0.2)) return true;          // body
-    if (ell(1.05, 0.07, 0.42, 0.075)) return true; // long neck
-    if (ell(1.5, 0.12, 0.13, 0.1)) return true;    // head
-    if (u > 1.55 && u < 1.95 && std::fabs(v - 0.1 - (u - 1.55) * -0.05) < 0.04 * (1.95 - u) / 0.4 + 0.01) return true; // beak
-    if (u < -0.85 && u > -1.4 && std::fabs(v + 0.02) < 0.05 + (-0.85 - u) * 0.35) return true;                          // tail
-    // the near wing: a broad curved blade from the shoulder, tip up (fluegel > 0) or down
-    for (double seite : {1.0, 0.7}) {
-        const double h = fluegel * seite * 1.9;
-        const double s = (v - 0.05) / (h == 0 ? 1e-6 : h); // 0 at the shoulder, 1 at the tip
-        if (s < 0 || s > 1) continue;
-        const double mitte = 0.1 - 0.75 * s * s;             // the wing sweeps back towards its tip
-        const double halb = 0.27 * (1 - s * s) + 0.02;
-        if (std::fabs(u - mitte) < halb) return true;
+    if (ell(0, -0.02, 0.09, 0.13)) return true;  // body
+    if (ell(0, 0.1, 0.055, 0.06)) return true;   // head, just above the shoulders
+    if (ell(0, -0.17, 0.045, 0.08)) return true; // tail
+    const double ellbogen_y = 0.12 + 0.22 * fluegel, spitze_y = 0.02 + 0.5 * fluegel;
+    for (double seite : {-1.0, 1.0}) {
+        double t;
+        const double su = seite * u;
+        // arm: shoulder to wrist, broad; hand: wrist to tip, tapering and swept down a little
+        if (strecke_abstand(su, v, 0.05, 0.0, 0.48, ellbogen_y, t) < 0.085 - 0.02 * t) return true;
+        if (strecke_abstand(su, v, 0.48, ellbogen_y, 1.0, spitze_y - 0.12, t) < 0.065 * (1 - t) + 0.012) return true;
     }
     return false;
 }
@@ -132,21 +137,25 @@ std::vector<Rgb> titelbild() {
 
     // The flock: a loose wedge from far on the left towards us on the right, low over the water.
     std::vector<Vogel> schwarm;
-    for (int i = 0; i < 19; ++i) {
-        const double t = i / 18.0;
-        const double nah = std::pow(t, 1.8);
+    // The flock streams away from us towards the sun, low over the water: the near
+    // birds large at the lower left, the far ones small and hazy near the horizon.
+    for (int i = 0; i < 21; ++i) {
+        const double t = i / 20.0; // 0 near, 1 far
+        const double nah = std::pow(1 - t, 2.2);
         Vogel v;
-        v.x = 30 + 560 * std::pow(t, 0.85) + (zufall01(i, 1, 77) - 0.5) * 40;
-        v.y = horizont - 14 + 150 * nah + (zufall01(i, 2, 77) - 0.5) * (10 + 40 * nah);
-        v.groesse = 4 + 30 * nah + zufall01(i, 3, 77) * 3 * (0.3 + nah);
-        v.fluegel = std::sin(i * 2.1 + 0.7) * 0.9;
-        v.neigung = (zufall01(i, 4, 77) - 0.5) * 0.12 - 0.05;
+        v.x = 120 + 300 * t + (zufall01(i, 1, 77) - 0.5) * (60 + 260 * nah);
+        v.y = horizont - 8 + 150 * nah + (zufall01(i, 2, 77) - 0.5) * (8 + 40 * nah);
+        v.groesse = 4 + 58 * nah + zufall01(i, 3, 77) * 4 * (0.3 + nah);
+        v.fluegel = std::sin(i * 2.3 + 0.4);
+        v.neigung = (zufall01(i, 4, 77) - 0.5) * 0.3;
         schwarm.push_back(v);
     }
+    // far ones first, so that the near ones lie over them
+    std::sort(schwarm.begin(), schwarm.end(), [](const Vogel& a, const Vogel& b) { return a.groesse < b.groesse; });
     for (const Vogel& v : schwarm) {
         const double nah = clamp01((v.y - horizont + 10) / 160.0);
         const Rgb farbe = mix(Rgb{0.30, 0.27, 0.36}, Rgb{0.03, 0.03, 0.05}, 0.35 + 0.65 * nah);
-        const double ausdehnung = v.groesse * 2.3;
+        const double ausdehnung = v.groesse * 1.3 + 2;
         const double cs = std::cos(v.neigung), sn = std::sin(v.neigung);
         for (int y = static_cast<int>(v.y - ausdehnung); y <= static_cast<int>(v.y + ausdehnung); ++y)
             for (int x = static_cast<int>(v.x - ausdehnung); x <= static_cast<int>(v.x + ausdehnung); ++x) {
@@ -158,7 +167,7 @@ std::vector<Rgb> titelbild() {
                         const double u = dx * cs - dy * sn, w = dx * sn + dy * cs;
                         treffer += vogel_trifft(u, w, v.fluegel);
                         // its dim reflection below, as far under the water line as the bird is above it
-                        const double hoehe = 0.35 * v.groesse + 4;
+                        const double hoehe = 0.6 * v.groesse + 4;
                         const double ry = -(2 * (v.y + hoehe) - (y + (sy + 0.5) / 4) - v.y) / v.groesse;
                         spiegel += vogel_trifft(dx * cs - ry * sn, dx * sn + ry * cs, v.fluegel);
                     }
