@@ -398,6 +398,22 @@ private slots:
         k.hide();
     }
 
+    void aufgedecktZeigtDasLetzteBild() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        k.CheckBox1->click(); // a redraw with the axes
+        const QImage bild = k.PaintBox1->bild();
+        const auto bilder = k.PaintBox1->bilder();
+        // the system repaints the plot (uncovered, restored): the same picture, made no second time
+        const QImage gezeigt = k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(gezeigt, bild);
+        QCOMPARE(k.PaintBox1->bilder(), bilder);
+        k.hide();
+    }
+
     void ausgeblendetEntstehenKeineBilder() {
         Programm p;
         TKwiekform& k = p.kwiekform;
