@@ -49,7 +49,7 @@ test-fuzz: deps $(BUILD_FUZZ)/CMakeCache.txt
 	  -print_final_stats=1 $(BUILD_FUZZ)/korpus 2>$(BUILD_FUZZ)/fuzz.log || { tail -n 60 $(BUILD_FUZZ)/fuzz.log; exit 1; }
 	@grep -E '^stat::number_of_executed_units|^Done' $(BUILD_FUZZ)/fuzz.log
 
-test: test-plain test-san test-fuzz
+test: test-plain test-fuzz test-san
 
 bench: build
 	@bash tools/bench.sh $(BUILD)

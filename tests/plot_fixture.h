@@ -46,6 +46,15 @@ struct PlotFixture {
             if (x.art == art) e.push_back(x);
         return e;
     }
+    // The pixel columns and rows that the recorded dots lie in.
+    std::pair<std::set<Pixel>, std::set<Pixel>> punktspalten_und_zeilen() const {
+        std::pair<std::set<Pixel>, std::set<Pixel>> g;
+        for (auto& e : eintraege('p')) {
+            g.first.insert(e.x0);
+            g.second.insert(e.y0);
+        }
+        return g;
+    }
     // Pixels of the given colour in the last raster.
     std::set<std::pair<int, int>> pixel_in(Farbe f) const {
         std::set<std::pair<int, int>> s;

@@ -230,11 +230,7 @@ TEST(Primitive, StiftfarbeZurueckUndStreckezuSchliesstAn) {
 TEST(Netz, GitterSchrittEins) {
     PlotFixture f;
     f.plot.netz(grau, 1, 1, false);
-    std::set<Pixel> spalten, zeilen;
-    for (auto& e : f.eintraege('p')) {
-        spalten.insert(e.x0);
-        zeilen.insert(e.y0);
-    }
+    const auto [spalten, zeilen] = f.punktspalten_und_zeilen();
     std::set<Pixel> soll_s, soll_z;
     for (int k = -9; k <= 11; ++k) soll_s.insert(bildx(f.z, k));
     for (int k = -10; k <= 10; ++k) soll_z.insert(bildy(f.z, k));
@@ -251,11 +247,7 @@ TEST(Netz, GitterSchrittEins) {
 TEST(Netz, GitterSchrittZehnAbUntererGrenze) {
     PlotFixture f(25);
     f.plot.netz(grau, 10, 10, false);
-    std::set<Pixel> spalten, zeilen;
-    for (auto& e : f.eintraege('p')) {
-        spalten.insert(e.x0);
-        zeilen.insert(e.y0);
-    }
+    const auto [spalten, zeilen] = f.punktspalten_und_zeilen();
     std::set<Pixel> soll_s, soll_z;
     for (int k : {-15, -5, 5, 15, 25, 35}) soll_s.insert(bildx(f.z, k));
     for (int k : {-25, -15, -5, 5, 15, 25}) soll_z.insert(bildy(f.z, k));
