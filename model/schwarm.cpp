@@ -15,11 +15,15 @@ void fenster_auf_ursprung(Zustand& z, const Regler& regler) {
     z.xmax = z.smasstab;
     z.ymin = -z.smasstab;
     z.ymax = z.smasstab;
-    z.xfaktor = static_cast<double>(X(regler.breite) / (X(z.xmax) - z.xmin));
-    z.yfaktor = static_cast<double>(X(regler.hoehe) / (X(z.ymax) - z.ymin));
+    faktoren(z, regler.breite, regler.hoehe);
 }
 
 } // namespace
+
+void faktoren(Zustand& z, int breite, int hoehe) {
+    z.xfaktor = static_cast<double>(X(breite) / (X(z.xmax) - z.xmin));
+    z.yfaktor = static_cast<double>(X(hoehe) / (X(z.ymax) - z.ymin));
+}
 
 double dt_aus(int dt_scroll) { return static_cast<double>(X(dt_scroll) * 0.05L); }
 

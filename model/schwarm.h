@@ -16,6 +16,9 @@ struct Regler {
     int hoehe = 585;
 };
 
+// The pixel factors for the present window and a plot of breite x hoehe pixels.
+void faktoren(Zustand& z, int breite, int hoehe);
+
 // dt from the "dt" scroll position: the double nearest to position / 20.
 double dt_aus(int dt_scroll);
 

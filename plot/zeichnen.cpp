@@ -194,8 +194,7 @@ void Plot::schwarmmitte(int v_scroll, int s_scroll, int dt_scroll, int breite, i
     z_.xmax = static_cast<double>(X(sx) + z_.smasstab);
     z_.ymin = static_cast<double>(X(sy) - z_.smasstab);
     z_.ymax = static_cast<double>(X(sy) + z_.smasstab);
-    z_.xfaktor = static_cast<double>(X(breite) / (X(z_.xmax) - z_.xmin));
-    z_.yfaktor = static_cast<double>(X(hoehe) / (X(z_.ymax) - z_.ymin));
+    faktoren(z_, breite, hoehe);
     vektorenzeichnen(v_scroll, dt_scroll, achsen);
 }
 

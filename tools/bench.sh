@@ -23,8 +23,6 @@ done
 python3 - "$json" "${fenster[@]}" <<'PY'
 import json, sys, datetime, os
 daten = json.load(open(sys.argv[1]))
-med = {b["run_name"]: b["real_time"] / (1000.0 if b["time_unit"] == "ns" else 1.0) / (1000.0 if b["time_unit"] == "us" else 1.0)
-       for b in daten["benchmarks"] if b.get("aggregate_name") == "median"}
 def us(name):
     b = [x for x in daten["benchmarks"] if x.get("aggregate_name") == "median" and x["run_name"] == name][0]
     f = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
