@@ -265,6 +265,29 @@ private slots:
         QVERIFY(p.kwiekform.Timer1->laeuft());
     }
 
+    void titelGesperrtWaehrendStart() {
+        Programm p;
+        p.kwiektitelform.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.kwiektitelform));
+        waehrend_start(p, [&] {
+            QVERIFY(QApplication::activeModalWidget() == &p.kwiekform);
+            // "Ende" cannot be clicked meanwhile: a click through the window system, as the
+            // mouse makes it, is blocked by the modal showing.
+            QWidget* ende = p.kwiektitelform.Panel1;
+            const QPoint ort = ende->mapTo(&p.kwiektitelform, ende->rect().center());
+            QTest::mouseClick(p.kwiektitelform.windowHandle(), Qt::LeftButton, {}, ort);
+            QCoreApplication::processEvents();
+            QVERIFY(p.kwiektitelform.isVisible());
+            QVERIFY(p.kwiekform.isVisible());
+        });
+        QVERIFY(p.kwiektitelform.isVisible());
+        // the same click with no modal showing up does reach "Ende"
+        QWidget* ende = p.kwiektitelform.Panel1;
+        QTest::mouseClick(p.kwiektitelform.windowHandle(), Qt::LeftButton, {},
+                          ende->mapTo(&p.kwiektitelform, ende->rect().center()));
+        QTRY_VERIFY(!p.kwiektitelform.isVisible());
+    }
+
     void escSchliesstNicht() {
         Programm p;
         TKwiekform& k = p.kwiekform;
