@@ -81,18 +81,30 @@ void BM_bild_zeigen(benchmark::State& s) {
 }
 BENCHMARK(BM_bild_zeigen)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
 
-// The largest grid: a window 200 wide with step 1, 201 x 201 dots.
-void BM_groesstes_netz(benchmark::State& s) {
-    Szene sz(50, 615, 585);
+// The largest grid: a window 200 wide with step 1, 201 x 201 dots; its redraw,
+// and showing its picture.
+void groesstes_netz(Szene& sz) {
     for (int i = 1; i <= 50; ++i) sz.z.x[i] = -90;
     sz.plot.schwarmmitte(10, 100, 10, 615, 585, true);
-    QImage bild;
-    for (auto _ : s) {
-        sz.plot.vektorenzeichnen(10, 10, true);
-        sz.l.rastern(bild);
-    }
+}
+
+void BM_groesstes_netz(benchmark::State& s) {
+    Szene sz(50, 615, 585);
+    groesstes_netz(sz);
+    for (auto _ : s) sz.plot.vektorenzeichnen(10, 10, true);
 }
 BENCHMARK(BM_groesstes_netz);
+
+void BM_bild_zeigen_groesstes_netz(benchmark::State& s) {
+    Szene sz(50, 615, 585);
+    groesstes_netz(sz);
+    QImage bild;
+    for (auto _ : s) {
+        sz.l.rastern(bild);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(BM_bild_zeigen_groesstes_netz);
 
 // The plain way, as a baseline: every primitive straight through QPainter onto
 // a QImage, one painter for the whole tick, the picture made at every tick.

@@ -44,7 +44,8 @@ rows = [
  ("showing one picture, 615 x 585", "BM_bild_zeigen/615/585"),
  ("showing one picture, 1920 x 1080", "BM_bild_zeigen/1920/1080"),
  ("showing one picture, 3840 x 2160", "BM_bild_zeigen/3840/2160"),
- ("largest grid (201 x 201 dots): redraw and picture", "BM_groesstes_netz"),
+ ("largest grid (201 x 201 dots): redraw", "BM_groesstes_netz"),
+ ("largest grid (201 x 201 dots): showing its picture", "BM_bild_zeigen_groesstes_netz"),
  ("tick with its picture, ours", "BM_tick_mit_bild"),
  ("tick with its picture, QPainter baseline", "BM_tick_qpainter_baseline"),
 ]
