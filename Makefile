@@ -1,5 +1,5 @@
 # make run: install what is missing, build, start the program.
-# make test: the same set-up, then every test, plain and under ASan+UBSan.
+# make test: the same set-up, then every test: plain, a bounded fuzz run, and under ASan+UBSan.
 MAKEFLAGS  += --no-print-directory
 BUILD      ?= build
 BUILD_SAN  ?= build-san
