@@ -152,6 +152,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&k));
         QCOMPARE(k.windowTitle(), QStringLiteral("Der durudozuv Kwiekreigen v6.0"));
         QCOMPARE(k.size(), QSize(800, 585));
+        QVERIFY(k.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(k.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!k.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
         QCOMPARE(k.Panel1->geometry(), QRect(615, 0, 185, 585));
         auto* w = k.Panel1->findChild<QWidget*>(name);
         QVERIFY(w);

@@ -16,6 +16,9 @@ kwiek::Farbe farbe_aus(const QColor& c) { return kwiek::farbe_aus_argb(c.rgb());
 TKwiekform::TKwiekform(kwiek::Zustand& zustand, kwiek::Zufall& zufall, Uhr uhr, QWidget* parent)
     : QDialog(parent), z_(zustand), zufall_(zufall), uhr_(std::move(uhr)),
       leinwand_(0, 0, 0, kwiek::Schrift{"System", 13}, 0), plot_(z_, leinwand_), grenze_(this) {
+    // A sizable main-style frame with system menu, minimise and maximise, not a dialog's frame.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setupUi(this);
     ensurePolished(); // the layout's style sheet gives the window its font
     // The plot draws on the window's own background in the window's font.
