@@ -40,14 +40,15 @@ test-san: build-san
 $(BUILD_FUZZ)/CMakeCache.txt: | deps
 	@cmake -S . -B $(BUILD_FUZZ) -DKWIEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-# The libFuzzer target, for a bounded time; FUZZ_SECONDS=3600 runs it longer. It starts from
-# tests/fuzz_korpus (inputs that once hung the grid) and grows build-fuzz/korpus; findings go to build-fuzz/.
+# The libFuzzer target, for a bounded time; FUZZ_SECONDS=3600 runs it longer. It grows
+# build-fuzz/korpus and writes findings to build-fuzz/; the ones worth keeping go to
+# tests/fuzz_korpus, which the ordinary builds replay (they are slow seeds for the fuzzer).
 test-fuzz: deps $(BUILD_FUZZ)/CMakeCache.txt
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@mkdir -p $(BUILD_FUZZ)/korpus
 	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  $(BUILD_FUZZ)/fuzz_zeichnen -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
-	  -artifact_prefix=$(BUILD_FUZZ)/ -print_final_stats=1 $(BUILD_FUZZ)/korpus tests/fuzz_korpus \
+	  -artifact_prefix=$(BUILD_FUZZ)/ -print_final_stats=1 $(BUILD_FUZZ)/korpus \
 	  2>$(BUILD_FUZZ)/fuzz.log || { tail -n 60 $(BUILD_FUZZ)/fuzz.log; exit 1; }
 	@grep -E '^stat::number_of_executed_units|^Done' $(BUILD_FUZZ)/fuzz.log
 
