@@ -3,20 +3,21 @@
 #include <bit>
 #include <cstdint>
 
+#include "schwarm.h"
+
 namespace kwiek {
 
 namespace {
 
 using X = long double;
 
-// The tips of the red arrows: position plus vmasstab times velocity, formed in
-// extended precision. Positions do not change during the call, so a tip is
-// formed anew only when its bird's velocity really changes.
+// The tips of the red arrows. Positions do not change during the call, so a
+// tip is formed anew only when its bird's velocity really changes.
 struct Spitzen {
     double x[kapazitaet + 1], y[kapazitaet + 1];
     void setze(const Zustand& z, int k) {
-        x[k] = static_cast<double>(X(z.vmasstab) * z.vx[k] + z.x[k]);
-        y[k] = static_cast<double>(X(z.vmasstab) * z.vy[k] + z.y[k]);
+        x[k] = spitzex(z, k);
+        y[k] = spitzey(z, k);
     }
 };
 

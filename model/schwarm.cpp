@@ -67,6 +67,9 @@ void anlegen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm) {
     schwarmerzeugen(z, r, regler, schwarm);
 }
 
+double spitzex(const Zustand& z, int k) { return static_cast<double>(X(z.vmasstab) * z.vx[k] + z.x[k]); }
+double spitzey(const Zustand& z, int k) { return static_cast<double>(X(z.vmasstab) * z.vy[k] + z.y[k]); }
+
 void zeitschritt(Zustand& z, bool reflexion) {
     const int n = vogelzahl(z);
     for (int i = 1; i <= n; ++i) {

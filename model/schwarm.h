@@ -35,6 +35,11 @@ void schwarmerzeugen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm);
 // What creating the simulation window does: 50 birds and a first swarm.
 void anlegen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm);
 
+// The tip of bird k's velocity arrow: position plus vmasstab times velocity,
+// formed in extended precision and rounded once.
+double spitzex(const Zustand& z, int k);
+double spitzey(const Zustand& z, int k);
+
 // One Euler step; with reflexion, a bird outside the window turns straight back.
 void zeitschritt(Zustand& z, bool reflexion);
 

@@ -172,8 +172,7 @@ void Plot::vektorenzeichnen(int v_scroll, int dt_scroll, bool achsen) {
     l_.setzeStiftbreite(1);
     const int n = vogelzahl(z_);
     for (int i = 1; i <= n; ++i) {
-        vektor(schwarz, z_.x[i], z_.y[i], static_cast<double>(X(z_.vmasstab) * z_.vx[i] + z_.x[i]),
-               static_cast<double>(X(z_.vmasstab) * z_.vy[i] + z_.y[i]));
+        vektor(schwarz, z_.x[i], z_.y[i], spitzex(z_, i), spitzey(z_, i));
     }
 }
 
