@@ -34,7 +34,7 @@ struct Szene {
     }
     void tick() {
         zeitschritt(z, true);
-        interaktionberechnen(z, plot);
+        plot.interaktionberechnen();
         plot.vektorenzeichnen(g.v_scroll, g.dt_scroll, true);
     }
 };
@@ -48,14 +48,25 @@ void BM_zeitschritt(benchmark::State& s) {
 }
 BENCHMARK(BM_zeitschritt);
 
+// As in a tick: the copies, and the red arrows owed until the clearing drops them.
 void BM_interaktion(benchmark::State& s) {
     Szene sz(static_cast<int>(s.range(0)), 615, 585);
+    for (auto _ : s) {
+        sz.plot.interaktionberechnen();
+        sz.l.refresh();
+    }
+}
+BENCHMARK(BM_interaktion)->Arg(50)->Arg(100)->Arg(200);
+
+// When a picture is made before the clearing: every red arrow drawn.
+void BM_interaktion_gezeichnet(benchmark::State& s) {
+    Szene sz(50, 615, 585);
     for (auto _ : s) {
         sz.l.refresh();
         interaktionberechnen(sz.z, sz.plot);
     }
 }
-BENCHMARK(BM_interaktion)->Arg(50)->Arg(100)->Arg(200);
+BENCHMARK(BM_interaktion_gezeichnet);
 
 void BM_redraw_achsen(benchmark::State& s) {
     Szene sz(50, 615, 585);

@@ -61,4 +61,36 @@ void interaktionberechnen(Zustand& z, Pfeilausgabe& ausgabe) {
     }
 }
 
+// Within the pass of bird i only bird i's velocity is handed on, and bird i
+// itself never receives one, so the copies of the steps that record nothing
+// repeat the last copy and change nothing: only the recording steps copy here.
+void interaktionberechnen(Zustand& z) {
+    const int n = vogelzahl(z);
+    for (int i = 1; i <= n; ++i) {
+        double maximum = 0.0;
+        double minimum = 1.0e30;
+        int partner = 0;
+        const X xi = z.x[i], yi = z.y[i];
+        const double wx = z.vx[i], wy = z.vy[i];
+        for (int j = 1; j <= n; ++j) {
+            if (j == i) continue;
+            const X ddx = xi - z.x[j];
+            const X ddy = yi - z.y[j];
+            const double d = static_cast<double>(ddx * ddx + ddy * ddy);
+            if (d > maximum) {
+                maximum = d;
+            } else if (d < minimum) {
+                minimum = d;
+            } else {
+                continue;
+            }
+            partner = j;
+            z.vx[j] = wx;
+            z.vy[j] = wy;
+        }
+        z.paar1 = partner == 0 ? 0 : i;
+        z.paar2 = partner;
+    }
+}
+
 } // namespace kwiek

@@ -21,4 +21,8 @@ inline constexpr std::uint32_t rot = 255;
 // farthest or nearest squared distance; two red arrows per inner step.
 void interaktionberechnen(Zustand& z, Pfeilausgabe& ausgabe);
 
+// The same copies and the same last pair, without the arrows: what a tick
+// needs when its clearing wipes the red arrows before anyone could see them.
+void interaktionberechnen(Zustand& z);
+
 } // namespace kwiek

@@ -152,24 +152,50 @@ void Leinwand::groesse(int breite, int hoehe) {
     ++fassung_;
 }
 
+void Leinwand::nachtragen(Nachtrag* n) {
+    einloesen();
+    nachtrag_ = n;
+    ++fassung_;
+}
+
 void Leinwand::pixel(Pixel x, Pixel y, Farbe f) {
+    einloesen();
     befehle_.push_back({Art::punkt, 1, f, x, y, 0, 0});
+    ++anzahl_;
     ++fassung_;
     ++lauf_;
 }
 
+void Leinwand::pixelraster(const std::vector<Pixel>& spalten, const std::vector<Pixel>& zeilen, Farbe f) {
+    einloesen();
+    if (spalten.empty() || zeilen.empty()) return;
+    const auto anfang = static_cast<Pixel>(rasterwerte_.size());
+    rasterwerte_.insert(rasterwerte_.end(), spalten.begin(), spalten.end());
+    rasterwerte_.insert(rasterwerte_.end(), zeilen.begin(), zeilen.end());
+    const auto ns = static_cast<Pixel>(spalten.size()), nz = static_cast<Pixel>(zeilen.size());
+    befehle_.push_back({Art::raster, 1, f, anfang, ns, anfang + ns, nz});
+    anzahl_ += spalten.size() * zeilen.size();
+    ++fassung_;
+    ++lauf_;
+    posx_ = spalten.back();
+    posy_ = zeilen.back();
+}
+
 void Leinwand::moveTo(Pixel x, Pixel y) {
+    einloesen();
     posx_ = x;
     posy_ = y;
 }
 
 void Leinwand::lineTo(Pixel x, Pixel y) {
+    einloesen();
     if (x != posx_ || y != posy_) {
         const auto breite = static_cast<std::uint8_t>(std::min(stiftbreite_, 255));
         if (befehle_.empty() || befehle_.back().art != Art::linie || befehle_.back().farbe != stiftfarbe_ ||
             befehle_.back().breite != breite)
             ++lauf_;
         befehle_.push_back({Art::linie, breite, stiftfarbe_, posx_, posy_, x, y});
+        ++anzahl_;
         ++fassung_;
     }
     posx_ = x;
@@ -177,37 +203,58 @@ void Leinwand::lineTo(Pixel x, Pixel y) {
 }
 
 void Leinwand::textOut(Pixel x, Pixel y, std::string_view text) {
-    texte_.push_back({std::string(text), schrift_, schriftfarbe_, pinsel_});
+    einloesen();
+    if (schrift_nr_ < 0) {
+        schriften_.push_back(schrift_);
+        schrift_nr_ = static_cast<int>(schriften_.size() - 1);
+    }
+    texte_.push_back({std::string(text), static_cast<std::uint32_t>(schrift_nr_), schriftfarbe_, pinsel_});
     befehle_.push_back({Art::text, 0, 0, x, y, static_cast<Pixel>(texte_.size() - 1), 0});
+    ++anzahl_;
     ++fassung_;
     ++lauf_;
 }
 
 void Leinwand::setzeSchrift(std::string_view name, int punkte) {
+    einloesen();
     schrift_.name = std::string(name);
     schrift_.pixel = pixel_aus_punkten(punkte);
+    schrift_nr_ = -1;
 }
 
 void Leinwand::refresh() {
     verwerfen();
     schrift_ = plotschrift_;
+    schrift_nr_ = -1;
     schriftfarbe_ = plotschriftfarbe_;
     pinsel_ = hintergrund_;
 }
 
 void Leinwand::verwerfen() {
+    nachtrag_ = nullptr; // wiped before anyone saw it
     befehle_.clear();
     texte_.clear();
+    rasterwerte_.clear();
+    anzahl_ = 0;
+    schriften_.clear();
+    schrift_nr_ = -1;
     ++fassung_;
     ++lauf_;
 }
 
 std::vector<Leinwand::Eintrag> Leinwand::protokoll() const {
+    einloesen();
     std::vector<Eintrag> p;
     for (const Befehl& b : befehle_) {
         switch (b.art) {
         case Art::punkt:
             p.push_back({'p', b.farbe, b.x0, b.y0, 0, 0, {}});
+            break;
+        case Art::raster:
+            for (Pixel i = 0; i < b.y0; ++i)
+                for (Pixel j = 0; j < b.y1; ++j)
+                    p.push_back({'p', b.farbe, rasterwerte_[static_cast<std::size_t>(b.x0 + i)],
+                                 rasterwerte_[static_cast<std::size_t>(b.x1 + j)], 0, 0, {}});
             break;
         case Art::linie:
             p.push_back({'l', b.farbe, b.x0, b.y0, b.x1, b.y1, {}});
@@ -222,6 +269,7 @@ std::vector<Leinwand::Eintrag> Leinwand::protokoll() const {
 }
 
 void Leinwand::rastern(QImage& bild) const {
+    einloesen();
     if (bild.width() != breite_ || bild.height() != hoehe_ || bild.format() != QImage::Format_RGB32)
         bild = QImage(std::max(1, breite_), std::max(1, hoehe_), QImage::Format_RGB32);
     bild.fill(argb_aus(hintergrund_));
@@ -233,12 +281,23 @@ void Leinwand::rastern(QImage& bild) const {
         case Art::punkt:
             r.setze(b.x0, b.y0, argb_aus(b.farbe));
             break;
+        case Art::raster: {
+            const std::uint32_t argb = argb_aus(b.farbe);
+            const Pixel* spalten = rasterwerte_.data() + b.x0;
+            const Pixel* zeilen = rasterwerte_.data() + b.x1;
+            for (Pixel j = 0; j < b.y1; ++j) {
+                const Pixel y = zeilen[j];
+                if (y < 0 || y >= hoehe_) continue;
+                for (Pixel i = 0; i < b.y0; ++i) r.setze(spalten[i], y, argb);
+            }
+            break;
+        }
         case Art::linie:
             linie(r, b.x0, b.y0, b.x1, b.y1, b.breite, argb_aus(b.farbe));
             break;
         case Art::text: {
             const Text& t = texte_[static_cast<std::size_t>(b.x1)];
-            const QImage& z = zellen.zelle(t.text, t.schrift, t.vorne, t.hinten);
+            const QImage& z = zellen.zelle(t.text, schriften_[t.schrift], t.vorne, t.hinten);
             if (z.isNull() || b.x0 >= breite_ || b.y0 >= hoehe_ || b.x0 + z.width() <= 0 || b.y0 + z.height() <= 0)
                 break;
             const Pixel x0 = std::max<Pixel>(0, b.x0), x1 = std::min<Pixel>(breite_, b.x0 + z.width());

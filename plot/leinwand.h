@@ -24,6 +24,17 @@ struct Schrift {
 // Text size in points to pixels at the designed 96 dpi (8 points are 11 pixels).
 int pixel_aus_punkten(int punkte);
 
+// Drawing that is owed but not yet done: recorded as one entry, carried out
+// on the canvas only when something looks at it or draws after it, and dropped
+// unseen by a clearing.
+class Nachtrag {
+public:
+    virtual void zeichne() = 0;
+
+protected:
+    ~Nachtrag() = default;
+};
+
 // The plot's canvas. It keeps the operations since the last clearing and makes
 // pixels only when asked (rastern): what a clearing wipes before anyone looks
 // never becomes pixels. Lines exclude their end pixel; texts sit on a cell
@@ -37,19 +48,39 @@ public:
     // The plot area follows its window; what was drawn stays where it was.
     void groesse(int breite, int hoehe);
 
+    // Owes the drawing of n until the canvas is looked at or drawn on again;
+    // a clearing first drops it. n draws onto this canvas and outlives the entry.
+    void nachtragen(Nachtrag* n);
+    // Forgets n if it is still owed (its owner goes away).
+    void vergiss(const Nachtrag* n) {
+        if (nachtrag_ == n) nachtrag_ = nullptr;
+    }
+    bool schuldet() const { return nachtrag_ != nullptr; }
+    // Carries out what is owed, in its place in the drawing order.
+    void einloesen() const {
+        if (Nachtrag* n = nachtrag_) {
+            nachtrag_ = nullptr;
+            n->zeichne();
+        }
+    }
+
     void pixel(Pixel x, Pixel y, Farbe f);
+    // The pixel at every column of spalten in every row of zeilen, column by
+    // column, as that many pixel calls would set them; the position is left
+    // at the last of them. Both must hold at least one value.
+    void pixelraster(const std::vector<Pixel>& spalten, const std::vector<Pixel>& zeilen, Farbe f);
     void moveTo(Pixel x, Pixel y);
     void lineTo(Pixel x, Pixel y);
     void textOut(Pixel x, Pixel y, std::string_view text);
 
-    Farbe stiftfarbe() const { return stiftfarbe_; }
-    void setzeStiftfarbe(Farbe f) { stiftfarbe_ = f; }
-    int stiftbreite() const { return stiftbreite_; }
-    void setzeStiftbreite(int b) { stiftbreite_ = b < 1 ? 1 : b; }
-    const Schrift& schrift() const { return schrift_; }
+    Farbe stiftfarbe() const { return einloesen(), stiftfarbe_; }
+    void setzeStiftfarbe(Farbe f) { einloesen(), stiftfarbe_ = f; }
+    int stiftbreite() const { return einloesen(), stiftbreite_; }
+    void setzeStiftbreite(int b) { einloesen(), stiftbreite_ = b < 1 ? 1 : b; }
+    const Schrift& schrift() const { return einloesen(), schrift_; }
     void setzeSchrift(std::string_view name, int punkte);
-    Pixel posx() const { return posx_; }
-    Pixel posy() const { return posy_; }
+    Pixel posx() const { return einloesen(), posx_; }
+    Pixel posy() const { return einloesen(), posy_; }
 
     // Refresh: clears the whole area now and gives back the plot's font and brush.
     void refresh();
@@ -67,24 +98,25 @@ public:
         std::string text;
     };
     std::vector<Eintrag> protokoll() const;
-    std::size_t befehle() const { return befehle_.size(); }
+    std::size_t befehle() const { return einloesen(), anzahl_; } // canvas operations that drew
     std::uint64_t fassung() const { return fassung_; } // grows with every change of the picture
     // Grows whenever the picture gets something other than one more line in
     // the colour and width of the line before: within one run the lines only
     // add up, so drawing a line of the run again changes nothing.
-    std::uint64_t lauf() const { return lauf_; }
+    std::uint64_t lauf() const { return einloesen(), lauf_; }
 
 private:
-    enum class Art : std::uint8_t { punkt, linie, text };
+    enum class Art : std::uint8_t { punkt, linie, text, raster };
     struct Befehl {
         Art art;
         std::uint8_t breite;
         Farbe farbe;
-        Pixel x0, y0, x1, y1; // text: x0, y0 and the index of its text in x1
+        Pixel x0, y0, x1, y1; // text: x0, y0 and the index of its text in x1;
+                              // raster: where its columns and its rows begin in rasterwerte_, and how many
     };
     struct Text {
         std::string text;
-        Schrift schrift;
+        std::uint32_t schrift; // in schriften_
         Farbe vorne, hinten;
     };
 
@@ -102,8 +134,13 @@ private:
 
     std::vector<Befehl> befehle_;
     std::vector<Text> texte_;
+    std::vector<Pixel> rasterwerte_;
+    std::size_t anzahl_ = 0;
+    std::vector<Schrift> schriften_; // the fonts the texts use, each kept once
+    int schrift_nr_ = -1;            // schrift_ in schriften_, -1 until a text uses it
     std::uint64_t fassung_ = 0;
     std::uint64_t lauf_ = 0;
+    mutable Nachtrag* nachtrag_ = nullptr;
 };
 
 } // namespace kwiek

@@ -1,5 +1,6 @@
 #include "zeichnen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #if defined(__SSE2__)
@@ -30,6 +31,33 @@ const double sin30 = static_cast<double>(std::sin(0.5235987755982988730771072305
 const double cos30 = static_cast<double>(std::cos(0.523598775598298873077107230546583814L));
 
 } // namespace
+
+// The red arrows of one interaction, owed to the canvas: the swarm as the
+// interaction found it, so that running it again draws the same arrows.
+struct Plot::RotePfeile final : Nachtrag {
+    Zustand vorher{};
+    Leinwand& l;
+    explicit RotePfeile(Leinwand& leinwand) : l(leinwand) {}
+    void zeichne() override {
+        Plot nachgezogen(vorher, l);
+        kwiek::interaktionberechnen(vorher, nachgezogen);
+    }
+};
+
+Plot::Plot(Zustand& z, Leinwand& l) : z_(z), l_(l) {}
+
+Plot::~Plot() {
+    if (rote_) l_.vergiss(rote_.get());
+}
+
+void Plot::interaktionberechnen() {
+    if (vogelzahl(z_) < 1) return; // no pass, no arrow
+    if (!rote_) rote_ = std::make_unique<RotePfeile>(l_);
+    l_.einloesen(); // arrows still owed from before come first, from their own swarm
+    rote_->vorher = z_;
+    l_.nachtragen(rote_.get());
+    kwiek::interaktionberechnen(z_);
+}
 
 // Difference first, then the product, each in double precision.
 Pixel bildx(const Zustand& z, double x) { return gerundet((x - z.xmin) * z.xfaktor); }
@@ -108,18 +136,36 @@ void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
         wert = neu;
         return bewegt;
     };
+    // Every column runs through the same rows, so the rows are mapped once and
+    // the full columns go to the canvas as one raster of dots, in their order.
+    zeilen_.clear();
+    {
+        double v = z_.ymin;
+        long n = 0;
+        do {
+            zeilen_.push_back(bildy(z_, v));
+        } while (++n < netz_punkte_hoechstens && weiter(v, gy) && !(v > z_.ymax));
+    }
+    const long voll = static_cast<long>(zeilen_.size());
+    spalten_.clear();
     long punkte = 0;
-
     double u = z_.xmin;
     bool u_bewegt = weiter(u, gx);
     while (true) {
-        double v = z_.ymin;
-        do {
-            punkt(farbe, u, v);
-        } while (++punkte < netz_punkte_hoechstens && weiter(v, gy) && !(v > z_.ymax));
+        const long hier = std::min(voll, netz_punkte_hoechstens - punkte);
+        if (hier < voll) { // the bound cuts this column short: its dots one by one
+            l_.pixelraster(spalten_, zeilen_, farbe);
+            spalten_.clear();
+            double v = z_.ymin;
+            for (long k = 0; k < hier; ++k, weiter(v, gy)) punkt(farbe, u, v);
+        } else {
+            spalten_.push_back(bildx(z_, u));
+        }
+        punkte += hier;
         if (!(u_bewegt && u <= z_.xmax && punkte < netz_punkte_hoechstens)) break;
         u_bewegt = weiter(u, gx);
     }
+    l_.pixelraster(spalten_, zeilen_, farbe);
     if (!achsen) return;
 
     const double W = static_cast<double>(X(z_.xmax) - z_.xmin);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "farbe.h"
 #include "interaktion.h"
@@ -26,7 +28,10 @@ std::string beschriftung(double wert);
 // The drawing operations of the plot, in world coordinates, on one canvas.
 class Plot final : public Pfeilausgabe {
 public:
-    Plot(Zustand& z, Leinwand& l) : z_(z), l_(l) {}
+    Plot(Zustand& z, Leinwand& l);
+    ~Plot();
+    Plot(const Plot&) = delete;
+    Plot& operator=(const Plot&) = delete;
 
     void punkt(Farbe farbe, double x, double y);
     void gehezu(double x, double y);
@@ -43,9 +48,18 @@ public:
     // The window centred on the mean position of the birds, then a redraw.
     void schwarmmitte(int v_scroll, int s_scroll, int dt_scroll, int breite, int hoehe, bool achsen);
 
+    // The interaction of a tick: its copies now, its red arrows owed to the
+    // canvas. They are drawn, exactly as the interaction draws them, only if
+    // the canvas is looked at or drawn on before the next clearing wipes them.
+    void interaktionberechnen();
+
     Leinwand& leinwand() { return l_; }
 
 private:
+    struct RotePfeile;
+    std::unique_ptr<RotePfeile> rote_;
+    std::vector<Pixel> spalten_, zeilen_; // of the dot grid, kept to spare allocations
+
     // The last arrows drawn: the interaction draws the same arrow over and
     // over within one run of red lines, where drawing it again adds nothing.
     struct Pfeilmerk {

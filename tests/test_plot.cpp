@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "plot_fixture.h"
 
@@ -592,4 +595,160 @@ TEST(Bild, GoldenesBildEinesGanzenRedraws) {
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x) abweichend += soll.pixel(x, y) != bild.pixel(x, y);
     EXPECT_EQ(abweichend, 0) << "compare " << ist.toStdString() << " with " << pfad.toStdString();
+}
+
+namespace {
+
+// Two plots over the same swarm: one draws the red arrows at once, as the
+// interaction does, the other owes them as a tick does.
+struct ZweiPlots {
+    Zustand sofort_z{}, spaeter_z{};
+    Leinwand sofort_l{615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz};
+    Leinwand spaeter_l{615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz};
+    Plot sofort{sofort_z, sofort_l}, spaeter{spaeter_z, spaeter_l};
+
+    ZweiPlots() {
+        Zufall r;
+        anlegen(sofort_z, r, Regler{}, true);
+        sofort_z.dt = 0.5;
+        for (int t = 0; t < 30; ++t) zeitschritt(sofort_z, true);
+        sofort_z.vmasstab = 40;
+        spaeter_z = sofort_z;
+    }
+    template <class F>
+    void beide(F&& f) {
+        f(sofort_z, sofort, sofort_l, true);
+        f(spaeter_z, spaeter, spaeter_l, false);
+    }
+    static void interaktion(Zustand& z, Plot& p, bool jetzt) {
+        if (jetzt) interaktionberechnen(z, p);
+        else p.interaktionberechnen();
+    }
+    void gleich() {
+        const auto a = sofort_l.protokoll(), b = spaeter_l.protokoll();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i].art, b[i].art) << i;
+            ASSERT_EQ(a[i].farbe, b[i].farbe) << i;
+            ASSERT_EQ(std::make_tuple(a[i].x0, a[i].y0, a[i].x1, a[i].y1, a[i].text),
+                      std::make_tuple(b[i].x0, b[i].y0, b[i].x1, b[i].y1, b[i].text))
+                << i;
+        }
+        EXPECT_EQ(sofort_l.posx(), spaeter_l.posx());
+        EXPECT_EQ(sofort_l.posy(), spaeter_l.posy());
+        QImage ba, bb;
+        sofort_l.rastern(ba);
+        spaeter_l.rastern(bb);
+        EXPECT_EQ(ba, bb);
+        for (int i = 0; i <= kapazitaet; ++i) ASSERT_EQ(sofort_z.vx[i], spaeter_z.vx[i]) << i;
+        EXPECT_EQ(sofort_z.paar1, spaeter_z.paar1);
+        EXPECT_EQ(sofort_z.paar2, spaeter_z.paar2);
+    }
+};
+
+std::size_t rote_linien(const Leinwand& l) {
+    std::size_t n = 0;
+    for (const auto& e : l.protokoll()) n += e.art == 'l' && e.farbe == 255;
+    return n;
+}
+
+} // namespace
+
+TEST(Interaktion, GeschuldetePfeileSindGenauDieGezeichneten) {
+    // Over the last redraw, as in a tick whose picture is made before its clearing.
+    ZweiPlots zp;
+    zp.beide([](Zustand& z, Plot& p, Leinwand&, bool jetzt) {
+        p.vektorenzeichnen(40, 10, true);
+        ZweiPlots::interaktion(z, p, jetzt);
+    });
+    EXPECT_GT(rote_linien(zp.sofort_l), 1000u);
+    zp.gleich();
+}
+
+TEST(Interaktion, GeschuldetePfeileInDerReihenfolgeDesZeichnens) {
+    // Drawn on after them, twice over, with the window reset in between: each
+    // batch keeps its place and the window it was made in.
+    ZweiPlots zp;
+    zp.beide([](Zustand& z, Plot& p, Leinwand& l, bool jetzt) {
+        ZweiPlots::interaktion(z, p, jetzt);
+        p.strecke(grau, -5, -5, 5, 5);
+        p.streckezu(0, 8);
+        ZweiPlots::interaktion(z, p, jetzt);
+        Zufall r;
+        Regler g;
+        g.s_scroll = 3;
+        fensterzuruecksetzen(z, r, g, 0);
+        z.vmasstab = 40;
+        ZweiPlots::interaktion(z, p, jetzt);
+        l.setzeStiftbreite(2);
+        p.streckezu(1, 1);
+    });
+    zp.gleich();
+}
+
+TEST(Interaktion, GeschuldetePfeileVerschwindenMitDemLoeschen) {
+    ZweiPlots zp;
+    zp.spaeter.vektorenzeichnen(40, 10, true);
+    const auto vorher = zp.spaeter_l.fassung();
+    zp.spaeter.interaktionberechnen();
+    EXPECT_NE(zp.spaeter_l.fassung(), vorher); // the picture is no longer the one shown
+    EXPECT_TRUE(zp.spaeter_l.schuldet());
+    zp.spaeter.vektorenzeichnen(40, 10, true); // the next redraw clears them unseen
+    EXPECT_FALSE(zp.spaeter_l.schuldet());
+    EXPECT_EQ(rote_linien(zp.spaeter_l), 0u);
+    // and a plot that goes away leaves nothing owed behind
+    Leinwand l(100, 100, weiss, Schrift{"System", 13}, schwarz);
+    {
+        Plot p(zp.spaeter_z, l);
+        p.interaktionberechnen();
+        EXPECT_TRUE(l.schuldet());
+    }
+    EXPECT_FALSE(l.schuldet());
+    EXPECT_EQ(l.befehle(), 0u);
+}
+
+TEST(Netz, PunktrasterGleichtEinemPunktJeAufruf) {
+    // The grid's dots, in their order, as a dot per punkt gives them: the
+    // columns one after another, the rows within each; also where the bound on
+    // the number of dots cuts the last column short.
+    struct Fall {
+        double xmin, xmax, schritt;
+    };
+    for (const Fall c : {Fall{-10, 10, 1}, Fall{-25, 25, 10}, Fall{24, 26, 10}, Fall{-90.37, 109.63, 1},
+                         Fall{-10, 10, 0.0137}, Fall{1e17 - 10, 1e17 + 10, 1}}) {
+        SCOPED_TRACE(c.xmin);
+        PlotFixture f;
+        f.z.xmin = f.z.ymin = c.xmin;
+        f.z.xmax = f.z.ymax = c.xmax;
+        f.z.xfaktor = 615 / (c.xmax - c.xmin);
+        f.z.yfaktor = 585 / (c.xmax - c.xmin);
+        std::vector<std::pair<Pixel, Pixel>> soll;
+        const long grenze = netz_punkte_hoechstens;
+        long punkte = 0;
+        double u = f.z.xmin;
+        bool weiter_u = u + c.schritt > u;
+        u += c.schritt;
+        while (true) {
+            double v = f.z.ymin;
+            bool weiter_v;
+            do {
+                soll.push_back({bildx(f.z, u), bildy(f.z, v)});
+                weiter_v = v + c.schritt > v;
+                v += c.schritt;
+            } while (++punkte < grenze && weiter_v && !(v > f.z.ymax));
+            if (!(weiter_u && u <= f.z.xmax && punkte < grenze)) break;
+            weiter_u = u + c.schritt > u;
+            u += c.schritt;
+        }
+        f.plot.netz(grau, c.schritt, c.schritt, false);
+        const auto ist = f.eintraege('p');
+        ASSERT_EQ(ist.size(), soll.size());
+        EXPECT_EQ(f.l.befehle(), soll.size());
+        for (std::size_t i = 0; i < soll.size(); ++i)
+            ASSERT_EQ(std::make_pair(ist[i].x0, ist[i].y0), soll[i]) << i;
+        EXPECT_EQ(std::make_pair(f.l.posx(), f.l.posy()), soll.back()); // where the last dot left the pen
+        if (c.schritt < 0.1) {
+            EXPECT_EQ(soll.size(), std::size_t(grenze));
+        }
+    }
 }

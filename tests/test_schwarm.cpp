@@ -393,6 +393,7 @@ TEST(Modell, InvariantenNachZufaelligerFolge) {
 }
 
 #include <bit>
+#include <cstdint>
 
 #include "interaktion.h"
 
@@ -436,4 +437,48 @@ TEST(Modell, DeterministischerLauf) {
     EXPECT_EQ(zustand.h, 0x0ff3fc9edb614d33ull);
     EXPECT_EQ(z.paar1, 50);
     EXPECT_EQ(z.paar2, 34);
+}
+
+TEST(Modell, InteraktionOhnePfeileGleichtDerMitPfeilen) {
+    // The tick's interaction without arrows must leave every bit of the state as the
+    // drawing one does: random swarms, birds on the same spot, ties at the maximum and
+    // the minimum, and the counts at the edges.
+    struct Nichts final : Pfeilausgabe {
+        void vektor(std::uint32_t, double, double, double, double) override {}
+    } nichts;
+    std::mt19937_64 g(20261216);
+    int verschieden = 0;
+    for (int n : {0, 1, 2, 3, 5, 50, 200}) {
+        for (int rep = 0; rep < (n >= 50 ? 40 : 300); ++rep) {
+            Zustand z{};
+            z.anzahl = n;
+            z.paar1 = 7;
+            z.paar2 = 9;
+            const int raster = 1 + static_cast<int>(g() % 4); // few distinct spots: many ties
+            for (int i = 1; i <= n; ++i) {
+                if (rep % 2) {
+                    z.x[i] = static_cast<double>(g() % raster) - 1;
+                    z.y[i] = static_cast<double>(g() % raster);
+                } else {
+                    z.x[i] = std::ldexp(static_cast<double>(g() >> 11), -50) - 4;
+                    z.y[i] = std::ldexp(static_cast<double>(g() >> 11), -52) * (i % 3 ? 1 : -1e6);
+                }
+                z.vx[i] = std::ldexp(static_cast<double>(g() >> 11), -58) - 0.02;
+                z.vy[i] = i % 5 ? -z.vx[i] : -0.0;
+            }
+            Zustand a = z, b = z;
+            interaktionberechnen(a, nichts);
+            interaktionberechnen(b);
+            const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+            for (int i = 0; i <= kapazitaet; ++i) {
+                ASSERT_EQ(bits(a.vx[i]), bits(b.vx[i])) << "n " << n << ", case " << rep << ", bird " << i;
+                ASSERT_EQ(bits(a.vy[i]), bits(b.vy[i])) << "n " << n << ", case " << rep << ", bird " << i;
+                ASSERT_EQ(bits(a.x[i]), bits(b.x[i]));
+            }
+            ASSERT_EQ(a.paar1, b.paar1) << "n " << n << ", case " << rep;
+            ASSERT_EQ(a.paar2, b.paar2) << "n " << n << ", case " << rep;
+            verschieden += bits(a.vx[n > 1 ? 2 : 0]) != bits(z.vx[n > 1 ? 2 : 0]);
+        }
+    }
+    EXPECT_GT(verschieden, 900); // the cases really copy velocities (n 0 and 1 never do)
 }

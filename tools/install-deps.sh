@@ -10,6 +10,9 @@ pakete=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev
+  qt6-wayland weston
+  desktop-file-utils appstream dpkg-dev file
+  g++-aarch64-linux-gnu qemu-user googletest
 )
 
 fehlend=()

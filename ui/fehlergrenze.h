@@ -28,8 +28,12 @@ public:
         }
     }
 
-    // Called at the start of every handler; tests put a fault in here.
-    std::function<void(const char* handler)> probe;
+    // Called at the start of every handler and at the check points inside
+    // one; tests put a fault in here.
+    std::function<void(const char* ort)> probe;
+    void pruefpunkt(const char* ort) const {
+        if (probe) probe(ort);
+    }
 
     int fehler() const { return fehler_; }        // errors caught
     const QStringList& gemeldet() const { return gemeldet_; } // messages shown

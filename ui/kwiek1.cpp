@@ -57,7 +57,8 @@ void TKwiekform::Timer1Timer() {
     grenze_.behandle("Timer1Timer", [this] {
         ++ticks_;
         kwiek::zeitschritt(z_, reflexionsbox->isChecked());
-        if (interaktion->isChecked()) kwiek::interaktionberechnen(z_, plot_);
+        if (interaktion->isChecked()) plot_.interaktionberechnen();
+        grenze_.pruefpunkt("Timer1Timer: vor dem Neuzeichnen");
         zeichnen();
     });
 }
@@ -72,7 +73,7 @@ void TKwiekform::BeendenClick() {
 
 void TKwiekform::interaktionberechnen() {
     grenze_.behandle("interaktionberechnen", [this] {
-        kwiek::interaktionberechnen(z_, plot_);
+        plot_.interaktionberechnen();
         PaintBox1->bildGeaendert();
     });
 }

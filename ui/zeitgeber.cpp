@@ -1,13 +1,73 @@
 #include "zeitgeber.h"
 
-Zeitgeber::Zeitgeber(QWidget* parent) : QWidget(parent) {
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+std::int64_t monoton_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// One frame of the screen in whole milliseconds, rounded up so that no two
+// pictures fall into one frame; 60 Hz where the screen does not say.
+int frame_ms(const QScreen* schirm) {
+    double hz = schirm ? schirm->refreshRate() : 0.0;
+    if (!(hz >= 20.0 && hz <= 1000.0)) hz = 60.0;
+    return static_cast<int>(std::ceil(1000.0 / hz - 1e-6));
+}
+
+} // namespace
+
+Zeitgeber::Zeitgeber(QWidget* parent) : QWidget(parent), uhr_(monoton_ns) {
     hide();
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Zeitgeber::OnTimer);
+    wecker_.setTimerType(Qt::PreciseTimer);
+    connect(&wecker_, &QTimer::timeout, this, &Zeitgeber::aufwachen);
+}
+
+void Zeitgeber::setInterval(int ms) {
+    intervall_ms_ = ms;
+    takt_.setzeIntervall(std::int64_t(ms) * 1'000'000, uhr_());
+    if (laeuft_) wecker_stellen();
 }
 
 void Zeitgeber::setLaeuft(bool an) {
-    if (an) timer_.start();
-    else timer_.stop();
+    if (an == laeuft_) return;
+    laeuft_ = an;
+    ++einschaltung_;
+    if (an) {
+        takt_.starte(uhr_());
+        wecker_stellen();
+    } else {
+        wecker_.stop();
+    }
+}
+
+void Zeitgeber::setUhr(Uhr uhr) {
+    uhr_ = std::move(uhr);
+    takt_.starte(uhr_());
+}
+
+void Zeitgeber::wecker_stellen() {
+    // Wake once per frame, or once per interval where that is longer.
+    const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    wecker_.start(std::max(frame_ms(schirm), intervall_ms_));
+}
+
+void Zeitgeber::aufwachen() {
+    if (!laeuft_ || tickt_) return; // a tick never starts inside another
+    ++weckrufe_;
+    struct Sperre {
+        bool& b;
+        ~Sperre() { b = false; }
+    } sperre{tickt_ = true};
+    // "Stop" inside a tick ends the wake-up: no tick after it, and switching
+    // on again within the same tick starts a new count.
+    const std::uint64_t einschaltung = einschaltung_;
+    for (int n = takt_.faellig(uhr_()); n > 0 && laeuft_ && einschaltung == einschaltung_; --n) emit OnTimer();
 }
