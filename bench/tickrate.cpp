@@ -24,6 +24,13 @@ double cpu_sekunden() {
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
+// Every time the process went to sleep and was woken, or was put aside by the kernel.
+long wechsel() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_nvcsw + r.ru_nivcsw;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,21 +57,27 @@ int main(int argc, char** argv) {
     QElapsedTimer uhr;
     std::uint64_t ticks0 = 0;
     double cpu0 = 0;
-    std::uint64_t bilder0 = 0;
+    std::uint64_t bilder0 = 0, weckrufe0 = 0;
+    long wechsel0 = 0;
     QTimer::singleShot(500, [&] {
         ticks0 = k.ticks();
         cpu0 = cpu_sekunden();
         bilder0 = k.PaintBox1->bilder();
+        weckrufe0 = k.Timer1->weckrufe();
+        wechsel0 = wechsel();
         uhr.start();
         QTimer::singleShot(static_cast<int>(sekunden * 1000), [&] { app.quit(); });
     });
     app.exec();
     const double dauer = uhr.nsecsElapsed() / 1e9;
     const double cpu = cpu_sekunden() - cpu0;
+    const long geweckt = wechsel() - wechsel0;
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    std::printf("art=%s plot=%dx%d sekunden=%.2f ticks_pro_s=%.1f bilder_pro_s=%.1f cpu_prozent=%.1f rss_mb=%.1f\n",
+    std::printf("art=%s plot=%dx%d sekunden=%.2f ticks_pro_s=%.1f bilder_pro_s=%.1f cpu_prozent=%.2f rss_mb=%.1f "
+                "wecker_pro_s=%.1f geweckt_pro_s=%.1f\n",
                 art.c_str(), k.PaintBox1->width(), k.PaintBox1->height(), dauer, (k.ticks() - ticks0) / dauer,
-                (k.PaintBox1->bilder() - bilder0) / dauer, 100 * cpu / dauer, r.ru_maxrss / 1024.0);
+                (k.PaintBox1->bilder() - bilder0) / dauer, 100 * cpu / dauer, r.ru_maxrss / 1024.0,
+                (k.Timer1->weckrufe() - weckrufe0) / dauer, geweckt / dauer);
     return 0;
 }

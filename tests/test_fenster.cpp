@@ -9,10 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "programm.h"
 #include "schriften.h"
@@ -58,6 +61,15 @@ bool nur_hintergrund(TKwiekform& k) {
             if (b.pixel(x, y) != h) return false;
     return true;
 }
+
+// A monotonic clock that only the test moves, in nanoseconds.
+struct Testuhr {
+    std::int64_t ns = 1'000'000'000;
+    void vor(double ms) { ns += static_cast<std::int64_t>(ms * 1e6); }
+    void an(Zeitgeber* t) {
+        t->setUhr([this] { return ns; });
+    }
+};
 
 struct Uhrzaehler {
     int aufrufe = 0;
@@ -492,6 +504,184 @@ private slots:
         klick(k.zeichenpanel); // other handlers still work
         QVERIFY(k.leinwand().befehle() > 0);
         delete k.fehlergrenze().box();
+    }
+
+    void tickeNachVergangenerZeit_data() {
+        QTest::addColumn<QList<double>>("abstaende_ms"); // between wake-ups
+        QTest::addColumn<QList<int>>("ticks");          // run at each
+        QTest::newRow("kein Intervall voll") << QList<double>{1.9} << QList<int>{0};
+        QTest::newRow("ein Frame") << QList<double>{16.7, 16.7, 16.6} << QList<int>{8, 8, 9};
+        QTest::newRow("N ms, N/2 Ticks") << QList<double>{100} << QList<int>{50};
+        QTest::newRow("Stillstand von 10 s") << QList<double>{10'000, 16, 4} << QList<int>{50, 8, 2};
+        QTest::newRow("halbe Intervalle") << QList<double>{1, 1, 1, 1, 3} << QList<int>{0, 1, 0, 1, 1};
+    }
+    void tickeNachVergangenerZeit() {
+        QFETCH(QList<double>, abstaende_ms);
+        QFETCH(QList<int>, ticks);
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        Testuhr uhr;
+        uhr.an(k.Timer1);
+        QCOMPARE(k.Timer1->interval(), 2);
+        for (int i = 0; i < abstaende_ms.size(); ++i) {
+            const auto vorher = k.ticks();
+            uhr.vor(abstaende_ms[i]);
+            k.Timer1->aufwachen();
+            QCOMPARE(int(k.ticks() - vorher), ticks[i]);
+        }
+        // the real wake-ups find nothing due while the clock stands
+        const auto vorher = k.ticks();
+        QTest::qWait(60);
+        QCOMPARE(k.ticks(), vorher);
+    }
+
+    void weckrufeEinmalJeFrame() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        // hidden: seldom, yet well within what one wake-up may run
+        QCOMPARE(k.Timer1->weckabstand_ms(), Zeitgeber::verborgen_ms);
+        QVERIFY(Zeitgeber::verborgen_ms * 2 <= Takt::hoechstens * k.Timer1->interval());
+        waehrend_start(p, [&] {
+            // shown: about once per frame of the screen, never once per tick
+            const int frame = k.Timer1->weckabstand_ms();
+            QVERIFY2(frame >= 7 && frame < Zeitgeber::verborgen_ms, qPrintable(QString::number(frame)));
+            const auto weckrufe = k.Timer1->weckrufe();
+            const auto ticks = k.ticks();
+            QTest::qWait(300);
+            const int w = static_cast<int>(k.Timer1->weckrufe() - weckrufe);
+            QVERIFY2(w >= 3 && w <= 300 / frame + 2, qPrintable(QString::number(w)));
+            QVERIFY(k.ticks() - ticks >= 4u * w); // several ticks per wake-up
+        });
+        QCOMPARE(k.Timer1->weckabstand_ms(), Zeitgeber::verborgen_ms);
+        const auto ticks = k.ticks();
+        QTest::qWait(200);
+        QVERIFY2(k.ticks() - ticks >= 50, qPrintable(QString::number(k.ticks() - ticks))); // the count goes on
+    }
+
+    void stopOhneTickUndOhneRueckstand() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        Testuhr uhr;
+        uhr.an(k.Timer1);
+        waehrend_start(p, [&] {
+            klick(k.Panel2); // off
+            const auto ticks = k.ticks();
+            uhr.vor(200);
+            k.Timer1->aufwachen();
+            QCOMPARE(k.ticks(), ticks);
+            klick(k.Panel2); // on again: the pause owes nothing
+            k.Timer1->aufwachen();
+            QCOMPARE(k.ticks(), ticks);
+            uhr.vor(10);
+            k.Timer1->aufwachen();
+            QCOMPARE(k.ticks(), ticks + 5);
+            // "Stop" clicked inside the third of twenty due ticks: no tick after it
+            int im_tick = 0;
+            k.fehlergrenze().probe = [&](const char* ort) {
+                if (std::strcmp(ort, "Timer1Timer") == 0 && ++im_tick == 3) k.Panel2Click();
+            };
+            uhr.vor(40);
+            k.Timer1->aufwachen();
+            k.fehlergrenze().probe = nullptr;
+            QCOMPARE(k.ticks(), ticks + 5 + 3);
+            QVERIFY(!k.Timer1->laeuft());
+            klick(k.Panel2);
+        });
+    }
+
+    void fehlerInJedemTickEinmalGemeldet() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        Testuhr uhr;
+        uhr.an(k.Timer1);
+        k.fehlergrenze().probe = [](const char* ort) {
+            if (std::strcmp(ort, "Timer1Timer") == 0) throw std::runtime_error("Probe");
+        };
+        uhr.vor(40);
+        k.Timer1->aufwachen(); // twenty ticks, each ended by its fault
+        QCOMPARE(k.fehlergrenze().fehler(), 20);
+        QCOMPARE(k.fehlergrenze().gemeldet().size(), 1);
+        k.fehlergrenze().probe = nullptr;
+        const auto ticks = k.ticks();
+        uhr.vor(8);
+        k.Timer1->aufwachen();
+        QCOMPARE(k.ticks(), ticks + 4);
+        delete k.fehlergrenze().box();
+    }
+
+    void rotePfeileNachAbgebrochenemTick() {
+        // A tick that ends after the interaction: its picture shows the red
+        // arrows over the last redraw, exactly as the interaction draws them.
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        k.interaktion->setChecked(true);
+        k.Timer1Timer();
+        Zustand z = p.zustand;
+        zeitschritt(z, k.reflexionsbox->isChecked());
+        Leinwand l(615, 585, farbe_aus_argb(k.palette().color(QPalette::Window).rgb()), k.leinwand().schrift(), schwarz);
+        Plot plot(z, l);
+        interaktionberechnen(z, plot);
+        k.fehlergrenze().probe = [](const char* ort) {
+            if (std::strcmp(ort, "Timer1Timer: vor dem Neuzeichnen") == 0) throw std::runtime_error("danach");
+        };
+        k.Timer1Timer();
+        k.fehlergrenze().probe = nullptr;
+        std::vector<std::array<Pixel, 4>> ist, soll;
+        for (const auto& e : k.leinwand().protokoll())
+            if (e.art == 'l' && e.farbe == 255) ist.push_back({e.x0, e.y0, e.x1, e.y1});
+        for (const auto& e : l.protokoll())
+            if (e.art == 'l' && e.farbe == 255) soll.push_back({e.x0, e.y0, e.x1, e.y1});
+        QVERIFY(soll.size() > 1000);
+        QVERIFY(ist == soll);
+        QCOMPARE(p.zustand.vx[7], z.vx[7]);
+        QCOMPARE(p.zustand.paar2, z.paar2);
+        delete k.fehlergrenze().box();
+    }
+
+    void zurueckUndStartZaehlenWeiter() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        Testuhr uhr;
+        uhr.an(k.Timer1);
+        waehrend_start(p, [&] {
+            uhr.vor(20);
+            k.Timer1->aufwachen();
+            QCOMPARE(k.ticks(), 10u);
+        });
+        uhr.vor(30); // hidden behind the title window, the count goes on
+        k.Timer1->aufwachen();
+        QCOMPARE(k.ticks(), 25u);
+        uhr.vor(1);
+        waehrend_start(p, [&] {
+            uhr.vor(1); // showing again starts no new count
+            k.Timer1->aufwachen();
+            QCOMPARE(k.ticks(), 26u);
+        });
+    }
+
+    void einBildJeWeckrufNachDemLetztenTick() {
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        Testuhr uhr;
+        uhr.an(k.Timer1);
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QTest::qWait(50);
+        for (int runde = 0; runde < 5; ++runde) {
+            const auto bilder = k.PaintBox1->bilder();
+            uhr.vor(17);
+            k.Timer1->aufwachen();
+            QCOMPARE(k.PaintBox1->bilder(), bilder); // no picture inside the wake-up
+            QTest::qWait(40);
+            QCOMPARE(k.PaintBox1->bilder(), bilder + 1);
+            // the picture shown is that of the last tick
+            const QImage gezeigt = k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage jetzt;
+            k.leinwand().rastern(jetzt);
+            QCOMPARE(gezeigt, jetzt);
+        }
+        k.hide();
     }
 
     void endeBeendetDasProgramm() {

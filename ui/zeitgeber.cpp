@@ -1,5 +1,6 @@
 #include "zeitgeber.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -54,9 +55,20 @@ void Zeitgeber::setUhr(Uhr uhr) {
 }
 
 void Zeitgeber::wecker_stellen() {
+    if (QWidget* f = window(); f != fenster_) { // placed into its window by the layout
+        if (fenster_) fenster_->removeEventFilter(this);
+        fenster_ = f;
+        if (fenster_ && fenster_ != this) fenster_->installEventFilter(this);
+    }
     // Wake once per frame, or once per interval where that is longer.
     const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    wecker_.start(std::max(frame_ms(schirm), intervall_ms_));
+    const bool gezeigt = fenster_ && fenster_ != this && fenster_->isVisible();
+    wecker_.start(std::max(gezeigt ? frame_ms(schirm) : verborgen_ms, intervall_ms_));
+}
+
+bool Zeitgeber::eventFilter(QObject* o, QEvent* e) {
+    if (o == fenster_ && laeuft_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) wecker_stellen();
+    return QWidget::eventFilter(o, e);
 }
 
 void Zeitgeber::aufwachen() {

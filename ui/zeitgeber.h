@@ -12,7 +12,8 @@
 // set there, and its tick is wired there. It is never seen. It keeps time by a
 // monotonic clock and wakes about once per frame of the screen, running all
 // the ticks that are due, one after another; so the ticks come at the rate of
-// the interval however often the machine lets the program run.
+// the interval however often the machine lets the program run. While its
+// window is hidden nobody sees a frame, and it wakes less often.
 class Zeitgeber : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval)
@@ -34,11 +35,17 @@ public:
     void aufwachen();
 
     int weckabstand_ms() const { return wecker_.interval(); }
+    // Between wake-ups while the window is hidden: well inside the ticks one
+    // wake-up may run, so that nothing is dropped on a merely busy machine.
+    static constexpr int verborgen_ms = 50;
     std::uint64_t weckrufe() const { return weckrufe_; }
     std::int64_t verworfen() const { return takt_.verworfen(); }
 
 signals:
     void OnTimer();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void wecker_stellen();
@@ -49,6 +56,7 @@ private:
     int intervall_ms_ = 0;
     bool laeuft_ = false;
     bool tickt_ = false;
+    QWidget* fenster_ = nullptr; // whose showing sets the pace
     std::uint64_t einschaltung_ = 0;
     std::uint64_t weckrufe_ = 0;
 };
