@@ -5,21 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "aufzeichnung.h"
 #include "farbe.h"
 
 class QImage;
 
 namespace kwiek {
-
-// Pixel coordinates relative to the plot's top-left pixel. 64 bits wide so that
-// a point far outside the plot still has a place: it is simply not visible.
-using Pixel = std::int64_t;
-inline constexpr Pixel pixel_fern = Pixel(1) << 53; // mapped values are clamped to +-this
-
-struct Schrift {
-    std::string name;
-    int pixel = 0; // character height in pixels
-};
 
 // Text size in points to pixels at the designed 96 dpi (8 points are 11 pixels).
 int pixel_aus_punkten(int punkte);
@@ -43,8 +34,8 @@ class Leinwand {
 public:
     Leinwand(int breite, int hoehe, Farbe hintergrund, Schrift plotschrift, Farbe schriftfarbe);
 
-    int breite() const { return breite_; }
-    int hoehe() const { return hoehe_; }
+    int breite() const { return a_.breite; }
+    int hoehe() const { return a_.hoehe; }
     // The plot area follows its window; what was drawn stays where it was.
     void groesse(int breite, int hoehe);
 
@@ -90,6 +81,8 @@ public:
 
     // Draws the picture onto bild, which takes the plot's size.
     void rastern(QImage& bild) const;
+    // What the canvas holds, with nothing owed.
+    const Aufzeichnung& aufzeichnung() const { return einloesen(), a_; }
     // What the picture holds, in drawing order; for tests and benchmarks.
     struct Eintrag {
         char art; // 'p' pixel, 'l' line, 't' text
@@ -106,22 +99,8 @@ public:
     std::uint64_t lauf() const { return einloesen(), lauf_; }
 
 private:
-    enum class Art : std::uint8_t { punkt, linie, text, raster };
-    struct Befehl {
-        Art art;
-        std::uint8_t breite;
-        Farbe farbe;
-        Pixel x0, y0, x1, y1; // text: x0, y0 and the index of its text in x1;
-                              // raster: where its columns and its rows begin in rasterwerte_, and how many
-    };
-    struct Text {
-        std::string text;
-        std::uint32_t schrift; // in schriften_
-        Farbe vorne, hinten;
-    };
-
-    int breite_, hoehe_;
-    Farbe hintergrund_;
+    using Art = Aufzeichnung::Art;
+    Aufzeichnung a_;
     Schrift plotschrift_;
     Farbe plotschriftfarbe_;
 
@@ -132,12 +111,8 @@ private:
     Farbe schriftfarbe_;
     Farbe pinsel_;
 
-    std::vector<Befehl> befehle_;
-    std::vector<Text> texte_;
-    std::vector<Pixel> rasterwerte_;
     std::size_t anzahl_ = 0;
-    std::vector<Schrift> schriften_; // the fonts the texts use, each kept once
-    int schrift_nr_ = -1;            // schrift_ in schriften_, -1 until a text uses it
+    int schrift_nr_ = -1; // schrift_ in a_.schriften, -1 until a text uses it
     std::uint64_t fassung_ = 0;
     std::uint64_t lauf_ = 0;
     mutable Nachtrag* nachtrag_ = nullptr;

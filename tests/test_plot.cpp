@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bildmacher.h"
 #include "plot_fixture.h"
 
 using namespace kwiek;
@@ -751,4 +752,56 @@ TEST(Netz, PunktrasterGleichtEinemPunktJeAufruf) {
             EXPECT_EQ(soll.size(), std::size_t(grenze));
         }
     }
+}
+
+TEST(Bildmacher, NachgefuehrtGleichtDemGanzenBild) {
+    // A run of ticks with the controls changing in between: the picture brought
+    // up to date tile by tile is at every step the whole raster, and every pixel
+    // that changed lies in a returned rectangle.
+    Zufall r;
+    Zustand z{};
+    Regler g;
+    anlegen(z, r, g, true);
+    z.dt = 0.5;
+    Leinwand l(615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz);
+    Plot plot(z, l);
+    Bildmacher macher;
+    QImage nachgefuehrt, ganz, vorher;
+    std::mt19937 w(7);
+    int teilweise = 0;
+    for (int schritt = 0; schritt < 400; ++schritt) {
+        SCOPED_TRACE(schritt);
+        zeitschritt(z, true);
+        const bool achsen = (schritt / 50) % 2 == 1;
+        switch (w() % 23) {
+        case 0: plot.schwarmmitte(10, 10, 10, 615, 585, achsen); break;
+        case 1: g.s_scroll = 1 + static_cast<int>(w() % 30); fensterzuruecksetzen(z, r, g, 0); break;
+        case 2: schwarmerzeugen(z, r, g, w() % 2); break;
+        case 3: l.setzeStiftbreite(1 + static_cast<int>(w() % 3)); plot.strecke(255, -3, -3, 4, 5); break;
+        case 4: l.verwerfen(); break;
+        default: break;
+        }
+        if (schritt % 3 == 0) interaktionberechnen(z, plot); // red arrows seen now and then
+        else plot.interaktionberechnen();
+        if (w() % 9) plot.vektorenzeichnen(10 + static_cast<int>(w() % 40), 10, achsen);
+        vorher = nachgefuehrt;
+        const auto rechtecke = macher.nachfuehren(l.aufzeichnung(), nachgefuehrt);
+        l.rastern(ganz);
+        ASSERT_EQ(nachgefuehrt, ganz);
+        if (vorher.size() == ganz.size()) {
+            std::vector<std::uint8_t> gedeckt(static_cast<std::size_t>(615 * 585), 0);
+            for (const Rechteck& q : rechtecke)
+                for (int y = q.y; y < q.y + q.hoehe; ++y)
+                    for (int x = q.x; x < q.x + q.breite; ++x) gedeckt[static_cast<std::size_t>(y * 615 + x)] = 1;
+            for (int y = 0; y < 585; ++y)
+                for (int x = 0; x < 615; ++x)
+                    if (vorher.pixel(x, y) != ganz.pixel(x, y)) {
+                        ASSERT_TRUE(gedeckt[static_cast<std::size_t>(y * 615 + x)]) << x << "," << y;
+                    }
+            std::size_t flaeche = 0;
+            for (const Rechteck& q : rechtecke) flaeche += static_cast<std::size_t>(q.breite) * q.hoehe;
+            teilweise += flaeche * 2 < 615u * 585u;
+        }
+    }
+    EXPECT_GT(teilweise, 200); // most pictures were only partly drawn anew
 }

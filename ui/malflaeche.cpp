@@ -1,5 +1,6 @@
 #include "malflaeche.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -9,7 +10,7 @@ Malflaeche::Malflaeche(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
-    connect(&frame_, &QTimer::timeout, this, [this] { update(); });
+    connect(&frame_, &QTimer::timeout, this, &Malflaeche::zeigen);
     seit_frame_.start();
 }
 
@@ -28,9 +29,15 @@ void Malflaeche::bildGeaendert() {
 void Malflaeche::rastern() {
     if (!leinwand_) return;
     if (leinwand_->fassung() == fassung_ && bild_.size() == QSize(leinwand_->breite(), leinwand_->hoehe())) return;
-    leinwand_->rastern(bild_);
+    for (const kwiek::Rechteck& r : macher_.nachfuehren(leinwand_->aufzeichnung(), bild_))
+        offen_ += QRect(r.x, r.y, r.breite, r.hoehe);
     fassung_ = leinwand_->fassung();
     ++bilder_;
+}
+
+void Malflaeche::zeigen() {
+    rastern();
+    if (!offen_.isEmpty()) update(offen_);
 }
 
 QImage Malflaeche::bild() {
@@ -38,7 +45,7 @@ QImage Malflaeche::bild() {
     return bild_;
 }
 
-void Malflaeche::paintEvent(QPaintEvent*) {
+void Malflaeche::paintEvent(QPaintEvent* e) {
     rastern();
     seit_frame_.restart();
     QPainter p(this);
@@ -46,7 +53,9 @@ void Malflaeche::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
-    p.drawImage(0, 0, bild_);
+    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), bild_, r);
+    offen_ -= e->region();
+    if (!offen_.isEmpty()) update(offen_); // made while this paint was due, outside its region
     // Beyond a canvas smaller than the widget (during a resize) the background shows.
     if (bild_.width() < width()) p.fillRect(bild_.width(), 0, width() - bild_.width(), height(), palette().color(QPalette::Window));
     if (bild_.height() < height()) p.fillRect(0, bild_.height(), width(), height() - bild_.height(), palette().color(QPalette::Window));

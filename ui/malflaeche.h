@@ -2,10 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+
+#include "bildmacher.h"
 
 namespace kwiek {
 class Leinwand;
@@ -13,7 +16,8 @@ class Leinwand;
 
 // The plot area. It shows the canvas of the simulation window: the canvas keeps
 // what was drawn, and pixels are made here only when a picture reaches the
-// screen, at most once per frame, and never while the window is hidden.
+// screen, at most once per frame, and never while the window is hidden; only
+// where the picture changed are pixels made and handed to the screen.
 class Malflaeche : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +38,11 @@ protected:
 
 private:
     void rastern();
+    void zeigen();
     kwiek::Leinwand* leinwand_ = nullptr;
+    kwiek::Bildmacher macher_;
     QImage bild_;
+    QRegion offen_; // made, not yet on the screen
     std::uint64_t fassung_ = ~std::uint64_t(0);
     std::uint64_t bilder_ = 0;
     QTimer frame_;

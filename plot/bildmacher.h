@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "aufzeichnung.h"
+
+class QImage;
+
+namespace kwiek {
+
+struct Rechteck {
+    int x, y, breite, hoehe;
+};
+
+// The pixels of a record: every command in order onto bild, which takes the
+// record's size.
+void rastern(const Aufzeichnung& a, QImage& bild);
+
+// Keeps one picture up to date with a record that changes from frame to frame:
+// only the tiles that a changed command touches are drawn again, the rest of
+// the picture stays as it is. The pixels are always those of a whole raster.
+class Bildmacher {
+public:
+    static constexpr int kachel = 32; // pixels along each side of a tile
+
+    // Brings bild to the picture of a; returns where its pixels were drawn anew.
+    std::vector<Rechteck> nachfuehren(const Aufzeichnung& a, QImage& bild);
+    // The next picture is drawn whole.
+    void vergessen() { gueltig_ = false; }
+
+private:
+    Aufzeichnung letzte_; // what bild shows
+    bool gueltig_ = false;
+    std::vector<std::uint8_t> schmutzig_;
+};
+
+} // namespace kwiek
