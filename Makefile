@@ -7,7 +7,7 @@ BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-san run test test-plain test-san test-fuzz bench screenshots resources clean
+.PHONY: all deps build build-san run test test-plain test-san test-fuzz bench screenshots resources package clean
 
 all: build
 
@@ -27,7 +27,7 @@ build-san: deps $(BUILD_SAN)/CMakeCache.txt
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 
 run: build
-	@exec $(BUILD)/kwiek
+	@exec $(BUILD)/kwiekreigen
 
 test-plain: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -58,7 +58,11 @@ bench: build
 	@bash tools/bench.sh $(BUILD)
 
 screenshots: build
-	@bash tools/screenshots.sh $(BUILD)/kwiek docs
+	@bash tools/screenshots.sh $(BUILD)/kwiekreigen docs
+
+# The Debian package, in build/: sudo apt install ./build/kwiekreigen_6.0_<arch>.deb
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)/kwiekreigen_*.deb
 
 resources: build
 	@cmake --build $(BUILD) --target resources

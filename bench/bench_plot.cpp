@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bildmacher.h"
 #include "interaktion.h"
 #include "leinwand.h"
 #include "schwarm.h"
@@ -91,6 +92,19 @@ void BM_bild_zeigen(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_bild_zeigen)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
+
+// One frame as the shown window has it: the ticks of one frame, then the
+// picture made only where they changed it.
+void BM_frame(benchmark::State& s) {
+    Szene sz(50, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
+    Bildmacher macher;
+    QImage bild;
+    for (auto _ : s) {
+        for (int t = 0; t < 8; ++t) sz.tick();
+        benchmark::DoNotOptimize(macher.nachfuehren(sz.l.aufzeichnung(), bild).size());
+    }
+}
+BENCHMARK(BM_frame)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
 
 // The largest grid: a window 200 wide with step 1, 201 x 201 dots; its redraw,
 // and showing its picture.

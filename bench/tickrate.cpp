@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         weckrufe0 = k.Timer1->weckrufe();
         wechsel0 = wechsel();
         uhr.start();
-        QTimer::singleShot(static_cast<int>(sekunden * 1000), [&] { app.quit(); });
+        QTimer::singleShot(static_cast<int>(sekunden * 1000), Qt::PreciseTimer, &app, [&] { app.quit(); });
     });
     app.exec();
     const double dauer = uhr.nsecsElapsed() / 1e9;

@@ -1,5 +1,9 @@
-// The two pictures the program carries, read byte by byte as the files stand.
+// The pictures the program carries, read byte by byte as the files stand, and
+// the icons it installs for the desktop.
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
 
 #include <cstdint>
 #include <fstream>
@@ -62,4 +66,53 @@ TEST(Ressourcen, IconIst32x32In16FarbenMitMaske) {
     const std::size_t maske = versatz + 40 + 64 + 32 * 16;
     EXPECT_TRUE(b[maske] & 0x80);                   // bottom-left pixel transparent
     EXPECT_FALSE(b[maske + 16 * 4 + 1] & 0x80 >> 1); // a pixel in the middle opaque (row 16, x 9)
+}
+
+namespace {
+
+// The icon's 32 x 32 pixels as ARGB, read from its 16-colour picture and its mask.
+std::vector<std::uint32_t> icon_pixel() {
+    const auto b = lies(KWIEK_RES_DIR "/kwiek.ico");
+    const std::uint32_t versatz = u32(b, 18);
+    const std::size_t palette = versatz + 40, bits = palette + 64, maske = bits + 32 * 16;
+    std::vector<std::uint32_t> p(32 * 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int zeile = 31 - y; // bottom-up
+            const std::uint8_t paar = b[bits + static_cast<std::size_t>(zeile * 16 + x / 2)];
+            const int i = x % 2 ? paar & 15 : paar >> 4;
+            const bool durchsichtig = b[maske + static_cast<std::size_t>(zeile * 4 + x / 8)] & (0x80 >> (x % 8));
+            const std::size_t f = palette + static_cast<std::size_t>(4 * i);
+            p[static_cast<std::size_t>(y * 32 + x)] =
+                durchsichtig ? 0u : 0xFF000000u | b[f + 2] << 16 | b[f + 1] << 8 | b[f];
+        }
+    return p;
+}
+
+} // namespace
+
+TEST(Ressourcen, SymboleFuerDenDesktopSindDasselbeBild) {
+    const auto icon = icon_pixel();
+    for (int n : {32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(n);
+        const QImage bild =
+            QImage(QStringLiteral(KWIEK_RES_DIR "/symbol/kwiekreigen-%1.png").arg(n)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(bild.size(), QSize(n, n));
+        EXPECT_EQ(qAlpha(bild.pixel(0, n - 1)), 0);        // a corner shows the desktop through it
+        EXPECT_EQ(qAlpha(bild.pixel(n / 2, n / 2)), 255); // the head is opaque
+        // Each pixel of the icon against the render at the middle of its square:
+        // the same colour, but for some along the smoothed outlines.
+        int gleich = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb mitte = bild.pixel((2 * x + 1) * n / 64, (2 * y + 1) * n / 64);
+                const std::uint32_t soll = icon[static_cast<std::size_t>(y * 32 + x)];
+                gleich += qAlpha(soll) == 0 ? qAlpha(mitte) == 0 : mitte == soll;
+            }
+        if (n == 32) {
+            EXPECT_EQ(gleich, 32 * 32); // the icon's very pixels
+        } else {
+            EXPECT_GT(gleich, 32 * 32 * 9 / 10);
+        }
+    }
 }

@@ -13,12 +13,24 @@ json=$(mktemp)
 anzeige=:$((80 + RANDOM % 9))
 Xvfb "$anzeige" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -f "$json"' EXIT
+schleifen=()
+trap 'kill $xvfb "${schleifen[@]}" 2>/dev/null || true; rm -f "$json"' EXIT
 for _ in $(seq 50); do DISPLAY=$anzeige xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 fenster=()
 for art in entworfen maximiert titel; do
-  fenster+=("$(DISPLAY=$anzeige "$build/bench/tickrate" "$sekunden" "$art" 2>/dev/null | grep '^art=')")
+  fenster+=("$(DISPLAY=$anzeige "$build/bench/tickrate" "$sekunden" "$art" 2>/dev/null | grep '^art=') last=ruhig")
 done
+# The same beside two busy loops, one per core, started and stopped here.
+schleifen=()
+for _ in 1 2; do
+  ( while :; do :; done ) &
+  schleifen+=($!)
+done
+for art in entworfen maximiert titel; do
+  fenster+=("$(DISPLAY=$anzeige "$build/bench/tickrate" "$sekunden" "$art" 2>/dev/null | grep '^art=') last=belastet")
+done
+kill "${schleifen[@]}" 2>/dev/null || true
+wait "${schleifen[@]}" 2>/dev/null || true
 
 python3 - "$json" "${fenster[@]}" <<'PY'
 import json, sys, datetime, os
@@ -37,6 +49,7 @@ rows = [
  ("one interaktionberechnen, 50 birds", "BM_interaktion/50"),
  ("one interaktionberechnen, 100 birds", "BM_interaktion/100"),
  ("one interaktionberechnen, 200 birds", "BM_interaktion/200"),
+ ("one interaktionberechnen, 50 birds, its red arrows drawn", "BM_interaktion_gezeichnet"),
  ("one redraw with axes, 615 x 585", "BM_redraw_achsen"),
  ("whole tick, everything on, 615 x 585", "BM_tick/615/585"),
  ("whole tick, everything on, 1920 x 1080", "BM_tick/1920/1080"),
@@ -44,6 +57,9 @@ rows = [
  ("showing one picture, 615 x 585", "BM_bild_zeigen/615/585"),
  ("showing one picture, 1920 x 1080", "BM_bild_zeigen/1920/1080"),
  ("showing one picture, 3840 x 2160", "BM_bild_zeigen/3840/2160"),
+ ("one frame: 8 ticks, then the picture of the tiles they changed, 615 x 585", "BM_frame/615/585"),
+ ("one frame: 8 ticks, then the picture of the tiles they changed, 1920 x 1080", "BM_frame/1920/1080"),
+ ("one frame: 8 ticks, then the picture of the tiles they changed, 3840 x 2160", "BM_frame/3840/2160"),
  ("largest grid (201 x 201 dots): redraw", "BM_groesstes_netz"),
  ("largest grid (201 x 201 dots): showing its picture", "BM_bild_zeigen_groesstes_netz"),
  ("tick with its picture, ours", "BM_tick_mit_bild"),
@@ -53,12 +69,17 @@ for text, name in rows:
     print(f"| {text} | {us(name):.1f} µs |")
 print(f"| tick at 3840 x 2160 against 615 x 585 | {us('BM_tick/3840/2160') / us('BM_tick/615/585'):.2f} × |")
 print(f"| ours against the QPainter baseline | {us('BM_tick_mit_bild') / us('BM_tick_qpainter_baseline'):.3f} × |")
-for zeile in sys.argv[2:]:
-    w = dict(kv.split("=") for kv in zeile.split())
-    wo = {"entworfen": "designed size", "maximiert": "maximised, 1920 x 1080 screen", "titel": "only the title window"}[w["art"]]
-    if w["art"] != "titel":
-        print(f"| real window, {wo} (plot {w['plot']}): ticks per second | {w['ticks_pro_s']} |")
-        print(f"| real window, {wo}: pictures per second | {w['bilder_pro_s']} |")
-    print(f"| real window, {wo}: CPU of one core | {w['cpu_prozent']} % |")
-    print(f"| real window, {wo}: peak resident memory | {w['rss_mb']} MB |")
+fenster = [dict(kv.split("=") for kv in zeile.split()) for zeile in sys.argv[2:]]
+wo = {"entworfen": "designed size", "maximiert": "maximised, 1920 x 1080 screen", "titel": "only the title window"}
+print()
+print("The real program under Xvfb, every check box ticked (the title window alone: the simulation ticking hidden),")
+print("each over the run's seconds; beside two busy loops that keep both cores full.")
+print()
+print("| real window | ticks per second | beside two busy loops | pictures per second | CPU of one core | wake-ups of the timer per second | context switches per second | peak resident memory |")
+print("|---|---|---|---|---|---|---|---|")
+for art in ("entworfen", "maximiert", "titel"):
+    r = [w for w in fenster if w["art"] == art and w["last"] == "ruhig"][0]
+    b = [w for w in fenster if w["art"] == art and w["last"] == "belastet"][0]
+    name = wo[art] + (f" (plot {r['plot']})" if art != "titel" else "")
+    print(f"| {name} | {r['ticks_pro_s']} | {b['ticks_pro_s']} | {r['bilder_pro_s']} | {r['cpu_prozent']} % | {r['wecker_pro_s']} | {r['geweckt_pro_s']} | {r['rss_mb']} MB |")
 PY

@@ -2,7 +2,11 @@
 //   titel.bmp  640 x 480, 8 bits per pixel, 256-colour palette, uncompressed:
 //              a flock of large dark birds flying low over shimmering water at dusk
 //   kwiek.ico  32 x 32, 16 colours with a transparency mask: a blue-and-yellow parrot's head
+//   symbol/kwiekreigen-N.png  the same head for the desktop's icon theme: at 32 the very
+//              pixels of the icon, larger as smooth renders of the same drawing
 // Usage: ressourcen OUTDIR
+#include <QImage>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -356,25 +360,76 @@ const char* const papagei[32] = {
     "................................",
 };
 
-bool kwiek_ico(const std::string& pfad) {
-    // The 16 standard colours; the letters pick from them.
-    const std::uint8_t farben[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                        {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                        {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                                        {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-    auto index = [](char c) {
-        switch (c) {
-        case 'B': return 4;  // dark blue outline
-        case 'b': return 12; // blue feathers
-        case 'G': return 10; // green crown
-        case 'W': return 15; // white face
-        case 'k': return 0;  // black beak and face lines
-        case 'w': return 8;  // grey in the beak and the eye's ring
-        case 'Y': return 11; // yellow breast and cheek
-        case 'y': return 3;  // olive shade under the yellow
-        default: return 0;
-        }
+// The 16 standard colours; the letters pick from them.
+const std::uint8_t farben[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                    {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                    {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+int index(char c) {
+    switch (c) {
+    case 'B': return 4;  // dark blue outline
+    case 'b': return 12; // blue feathers
+    case 'G': return 10; // green crown
+    case 'W': return 15; // white face
+    case 'k': return 0;  // black beak and face lines
+    case 'w': return 8;  // grey in the beak and the eye's ring
+    case 'Y': return 11; // yellow breast and cheek
+    case 'y': return 3;  // olive shade under the yellow
+    default: return 0;
+    }
+}
+
+// The head at n x n pixels. At 32 each pixel is the icon's own. Larger, every
+// point takes the letter that weighs most around it, each pixel of the drawing
+// weighed by a narrow Gaussian: outlines become smooth curves while single
+// pixels (the eye, the face lines) keep their place; 4 x 4 samples per pixel
+// give the edges their coverage.
+QImage symbol(int n) {
+    QImage bild(n, n, QImage::Format_ARGB32);
+    const int proben = n == 32 ? 1 : 4;
+    const auto buchstabe = [](double u, double v) {
+        if (u < 0 || v < 0 || u >= 32 || v >= 32) return '.';
+        const int cx = static_cast<int>(u), cy = static_cast<int>(v);
+        std::array<double, 128> gewicht{};
+        for (int y = cy - 2; y <= cy + 2; ++y)
+            for (int x = cx - 2; x <= cx + 2; ++x) {
+                const char c = x < 0 || y < 0 || x >= 32 || y >= 32 ? '.' : papagei[y][x];
+                const double dx = u - (x + 0.5), dy = v - (y + 0.5);
+                gewicht[static_cast<unsigned char>(c)] += std::exp(-(dx * dx + dy * dy) / (2 * 0.45 * 0.45));
+            }
+        return static_cast<char>(std::max_element(gewicht.begin(), gewicht.end()) - gewicht.begin());
     };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < proben; ++j)
+                for (int i = 0; i < proben; ++i) {
+                    const double u = (x + (i + 0.5) / proben) * 32.0 / n, v = (y + (j + 0.5) / proben) * 32.0 / n;
+                    const char c = n == 32 ? papagei[y][x] : buchstabe(u, v);
+                    if (c == '.') continue;
+                    const auto& f = farben[index(c)];
+                    r += f[0];
+                    g += f[1];
+                    b += f[2];
+                    a += 1;
+                }
+            const double p = proben * proben;
+            bild.setPixel(x, y, a == 0 ? 0u
+                                       : qRgba(static_cast<int>(std::lround(r / a)), static_cast<int>(std::lround(g / a)),
+                                               static_cast<int>(std::lround(b / a)), static_cast<int>(std::lround(255 * a / p))));
+        }
+    return bild;
+}
+
+bool symbole(const std::string& ziel) {
+    for (int n : {32, 48, 64, 128, 256}) {
+        const std::string pfad = ziel + "/symbol/kwiekreigen-" + std::to_string(n) + ".png";
+        if (!symbol(n).save(QString::fromStdString(pfad), "PNG")) return false;
+    }
+    return true;
+}
+
+bool kwiek_ico(const std::string& pfad) {
     std::vector<std::uint8_t> xorbits, andbits;
     for (int y = 31; y >= 0; --y) { // bottom-up
         std::uint8_t maske[4] = {0, 0, 0, 0};
@@ -421,7 +476,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string ziel = argv[1];
-    if (!titel_bmp(ziel + "/titel.bmp") || !kwiek_ico(ziel + "/kwiek.ico")) {
+    if (!titel_bmp(ziel + "/titel.bmp") || !kwiek_ico(ziel + "/kwiek.ico") || !symbole(ziel)) {
         std::fprintf(stderr, "ressourcen: cannot write to %s\n", ziel.c_str());
         return 1;
     }

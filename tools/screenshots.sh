@@ -4,7 +4,7 @@
 #   docs/simulation.png  the simulation window after "Start", with "Netz zeichnen" ticked
 set -euo pipefail
 cd "$(dirname "$0")/.."
-programm=${1:-build/kwiek}
+programm=${1:-build/kwiekreigen}
 ziel=${2:-docs}
 mkdir -p "$ziel"
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 #include "leinwand.h"
 
 Malflaeche::Malflaeche(QWidget* parent) : QWidget(parent) {
@@ -53,7 +55,13 @@ void Malflaeche::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
-    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), bild_, r);
+    // In strips of a few rows: taller blits Qt spreads over its thread pool,
+    // whose wake-ups cost more than the copy of a few tiles.
+    for (const QRect& r : e->region())
+        for (int y = r.top(); y <= r.bottom(); y += 16) {
+            const QRect streifen(r.left(), y, r.width(), std::min(16, r.bottom() + 1 - y));
+            p.drawImage(streifen.topLeft(), bild_, streifen);
+        }
     offen_ -= e->region();
     if (!offen_.isEmpty()) update(offen_); // made while this paint was due, outside its region
     // Beyond a canvas smaller than the widget (during a resize) the background shows.
