@@ -1,6 +1,8 @@
 // The real windows, driven under the offscreen platform.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,7 +15,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -70,6 +74,72 @@ struct Testuhr {
         t->setUhr([this] { return ns; });
     }
 };
+
+// A dark scheme, as a desktop's platform theme hands it to every program.
+QPalette dunkle_palette() {
+    QPalette d;
+    const QColor fenster(53, 53, 53), grund(35, 35, 35), text(230, 230, 230);
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        d.setColor(g, QPalette::Window, fenster);
+        d.setColor(g, QPalette::WindowText, text);
+        d.setColor(g, QPalette::Base, grund);
+        d.setColor(g, QPalette::AlternateBase, fenster);
+        d.setColor(g, QPalette::Text, text);
+        d.setColor(g, QPalette::Button, fenster);
+        d.setColor(g, QPalette::ButtonText, text);
+        d.setColor(g, QPalette::Light, QColor(80, 80, 80));
+        d.setColor(g, QPalette::Midlight, QColor(66, 66, 66));
+        d.setColor(g, QPalette::Mid, QColor(45, 45, 45));
+        d.setColor(g, QPalette::Dark, QColor(25, 25, 25));
+        d.setColor(g, QPalette::Shadow, QColor(10, 10, 10));
+    }
+    return d;
+}
+
+// How many pixels of w, as shown, are of about colour c, and how many of the light face.
+std::pair<int, int> dunkle_und_helle(QWidget* w, QRgb c = qRgb(0, 0, 0)) {
+    // Taken from the whole window, so that a transparent control shows what lies beneath it.
+    const QImage b = w->window()->grab(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    int dunkel = 0, hell = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = b.pixel(x, y);
+            dunkel += std::abs(qRed(p) - qRed(c)) + std::abs(qGreen(p) - qGreen(c)) + std::abs(qBlue(p) - qBlue(c)) < 200;
+            hell += p == qRgb(0xef, 0xef, 0xef);
+        }
+    return {dunkel, hell};
+}
+
+// The roles a screen reader names, for the ones our windows have.
+QString rollenname(QAccessible::Role r) {
+    switch (r) {
+    case QAccessible::Button: return QStringLiteral("push button");
+    case QAccessible::CheckBox: return QStringLiteral("check box");
+    case QAccessible::ScrollBar: return QStringLiteral("scroll bar");
+    case QAccessible::Graphic: return QStringLiteral("image");
+    case QAccessible::StaticText: return QStringLiteral("label");
+    case QAccessible::Dialog: return QStringLiteral("dialog");
+    case QAccessible::Window: return QStringLiteral("frame");
+    case QAccessible::Client: return QStringLiteral("filler");
+    case QAccessible::Pane: return QStringLiteral("panel");
+    case QAccessible::Grouping: return QStringLiteral("panel");
+    default: return QStringLiteral("role %1").arg(int(r));
+    }
+}
+
+// The accessibility tree below w, one line per visible element: role, name, and
+// the value or the description where there is one.
+void zugangsbaum(QAccessibleInterface* a, int tiefe, QStringList& zeilen) {
+    if (!a || a->state().invisible) return;
+    QString z = QString(tiefe * 2, QLatin1Char(' ')) + rollenname(a->role()) + QStringLiteral(" \"") +
+                a->text(QAccessible::Name) + QStringLiteral("\"");
+    if (auto* v = a->valueInterface()) z += QStringLiteral(" value %1").arg(v->currentValue().toInt());
+    if (!a->text(QAccessible::Description).isEmpty()) z += QStringLiteral(" (%1)").arg(a->text(QAccessible::Description));
+    if (a->actionInterface() && a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        z += QStringLiteral(" [press]");
+    zeilen.append(z);
+    for (int i = 0; i < a->childCount(); ++i) zugangsbaum(a->child(i), tiefe + 1, zeilen);
+}
 
 struct Uhrzaehler {
     int aufrufe = 0;
@@ -682,6 +752,116 @@ private slots:
             QCOMPARE(gezeigt, jetzt);
         }
         k.hide();
+    }
+
+    void dunklesSchemaAendertNichts() {
+        // Under a dark scheme set before the windows exist, both look as designed.
+        const QPalette vorher = QApplication::palette();
+        const auto bild_und_fenster = [](QImage& bild) {
+            Programm p;
+            TKwiekform& k = p.kwiekform;
+            k.Timer1->setLaeuft(false);
+            k.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&k));
+            k.CheckBox1->setChecked(true); // a redraw with the axes and their labels
+            bild = k.PaintBox1->bild();
+            QCOMPARE(k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), bild);
+            if (const char* ordner = std::getenv("KWIEK_SCHNAPPSCHUSS")) // to look at
+                k.grab().save(QStringLiteral("%1/simulation-%2.png").arg(QString::fromLocal8Bit(ordner),
+                    QApplication::palette().color(QPalette::Window).lightness() < 128 ? QStringLiteral("dunkel") : QStringLiteral("hell")));
+            for (QWidget* w : std::initializer_list<QWidget*>{k.Label1, k.Label2, k.Label3, k.Panel2, k.Beenden,
+                                                               k.mittepanel, k.CheckBox1, k.reflexionsbox}) {
+                const auto [dunkel, hell] = dunkle_und_helle(w);
+                QVERIFY2(dunkel >= 5 && hell > dunkel, qPrintable(QStringLiteral("%1: %2 dark, %3 light").arg(w->objectName()).arg(dunkel).arg(hell))); // black writing on the light face
+            }
+            k.hide();
+            p.kwiektitelform.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p.kwiektitelform));
+            for (QWidget* w : {p.kwiektitelform.Panel2, p.kwiektitelform.Panel1}) {
+                const auto [dunkel, hell] = dunkle_und_helle(w);
+                QVERIFY2(dunkel >= 5 && hell > dunkel, qPrintable(w->objectName()));
+            }
+            p.kwiektitelform.hide();
+        };
+        QImage hell, dunkel;
+        bild_und_fenster(hell);
+        QApplication::setPalette(dunkle_palette());
+        bild_und_fenster(dunkel);
+        QApplication::setPalette(vorher);
+        QCOMPARE(dunkel, hell); // pixel for pixel
+        QCOMPARE(QColor(hell.pixel(300, 100)), QColor(0xef, 0xef, 0xef));
+    }
+
+    void zugangsbaumBeiderFenster() {
+        Programm p;
+        p.kwiektitelform.show();
+        p.kwiekform.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.kwiekform));
+        QStringList titel, simulation;
+        zugangsbaum(QAccessible::queryAccessibleInterface(&p.kwiektitelform), 0, titel);
+        zugangsbaum(QAccessible::queryAccessibleInterface(&p.kwiekform), 0, simulation);
+        qInfo("%s", qPrintable(QStringLiteral("the title window as a screen reader sees it:\n") + titel.join('\n')));
+        qInfo("%s", qPrintable(QStringLiteral("the simulation window as a screen reader sees it:\n") + simulation.join('\n')));
+        const auto hat = [](const QStringList& baum, const QString& zeile) {
+            for (const QString& z : baum)
+                if (z.trimmed().startsWith(zeile)) return true;
+            return false;
+        };
+        QVERIFY(titel.first().startsWith(QStringLiteral("frame \" Der durudozuv Kwiekreigen v6.0\"")));
+        QVERIFY(hat(simulation, QStringLiteral("panel \"\"")));
+        for (const char* z : {"push button \"Start\" [press]", "push button \"Ende\" [press]", "image \"Titelbild\" (",
+                              "label \"Dirizodivi Kwiekreigen\""})
+            QVERIFY2(hat(titel, QString::fromUtf8(z)), z);
+        for (const char* z :
+             {"push button \"System Schwarmmitte\" [press]", "push button \"Schwarm generieren\" [press]",
+              "push button \"Schwarm zeichnen\" [press]", "push button \"Stop\" [press]", "push button \"Zurück\" [press]",
+              "check box \"Netz zeichnen\"", "check box \"Schwarm\"", "check box \"Interaktion\"", "check box \"Reflexion\"",
+              "scroll bar \"v- Masstab\" value 10", "scroll bar \"s- Masstab\" value 10", "scroll bar \"dt\" value 10",
+              "label \"v- Masstab\"", "image \"Schwarm\" (Fünfzig Vögel"})
+            QVERIFY2(hat(simulation, QString::fromUtf8(z)), z);
+        // Nothing a person can use goes nameless, and the panels still take no focus.
+        for (const QStringList* baum : {&titel, &simulation})
+            for (const QString& z : *baum)
+                if (z.contains(QLatin1String("button")) || z.contains(QLatin1String("box")) || z.contains(QLatin1String("bar")) ||
+                    z.contains(QLatin1String("image")))
+                    QVERIFY2(!z.contains(QLatin1String("\"\"")), qPrintable(z));
+        QVERIFY(!QAccessible::queryAccessibleInterface(p.kwiekform.Panel2)->state().focusable);
+        QCOMPARE(p.kwiekform.Panel2->focusPolicy(), Qt::NoFocus);
+        // A value set by a screen reader moves the scroll bar as the mouse does.
+        QAccessible::queryAccessibleInterface(p.kwiekform.s_scroll)->valueInterface()->setCurrentValue(20);
+        QCOMPARE(p.zustand.xmax, 20.0);
+        p.kwiekform.hide();
+        p.kwiektitelform.hide();
+    }
+
+    void startUndZurueckDurchDenBildschirmleser() {
+        Programm p;
+        p.kwiektitelform.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.kwiektitelform));
+        const auto druecke = [](QWidget* w) {
+            QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        QElapsedTimer uhr;
+        uhr.start();
+        druecke(p.kwiektitelform.Panel2);
+        QVERIFY(uhr.elapsed() < 500);        // the press returns at once,
+        QVERIFY(!p.kwiekform.isVisible()); // and "Start" follows from the message loop
+        bool drin = false;
+        QTimer::singleShot(0, [&] {
+            QVERIFY(p.kwiekform.isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), &p.kwiekform);
+            const auto ticks = p.kwiekform.ticks();
+            QTRY_VERIFY(p.kwiekform.ticks() > ticks + 10);
+            druecke(p.kwiektitelform.Panel1); // "Ende" behind the modal window takes no press
+            QTest::qWait(20);
+            QVERIFY(p.kwiektitelform.isVisible());
+            drin = true;
+            druecke(p.kwiekform.Beenden);
+        });
+        QTRY_VERIFY(drin);
+        QTRY_VERIFY(!p.kwiekform.isVisible());
+        QVERIFY(p.kwiektitelform.isVisible());
+        p.kwiektitelform.hide();
     }
 
     void endeBeendetDasProgramm() {

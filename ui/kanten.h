@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 #include <QRect>
 
 // A bevel of the given width along the inside of r: raised is light at the top
-// and left, dark at the bottom and right; lowered the other way round.
-inline void kante(QPainter& p, const QRect& r, int breite, bool erhaben) {
-    const QColor hell(255, 255, 255), dunkel(160, 160, 160);
+// and left, dark at the bottom and right; lowered the other way round. The two
+// colours come from the palette of the window's layout.
+inline void kante(QPainter& p, const QRect& r, int breite, bool erhaben, const QColor& hell, const QColor& dunkel) {
     const QColor& oben = erhaben ? hell : dunkel;
     const QColor& unten = erhaben ? dunkel : hell;
     for (int i = 0; i < breite; ++i) {

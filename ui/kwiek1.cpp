@@ -5,6 +5,7 @@
 
 #include "farbe.h"
 #include "interaktion.h"
+#include "schema.h"
 #include "schwarm.h"
 
 namespace {
@@ -20,6 +21,7 @@ TKwiekform::TKwiekform(kwiek::Zustand& zustand, kwiek::Zufall& zufall, Uhr uhr, 
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setupUi(this);
+    schema_weitergeben(this);
     ensurePolished(); // the layout's style sheet gives the window its font
     // The plot draws on the window's own background in the window's font.
     leinwand_ = kwiek::Leinwand(0, 0, farbe_aus(palette().color(QPalette::Window)),

@@ -1,9 +1,13 @@
 #include "kwiek1t.h"
 
 #include "kwiek1.h"
+#include "schema.h"
+#include "zugang.h"
 
 Tkwiektitelform::Tkwiektitelform(QWidget* parent) : QWidget(parent), grenze_(this) {
+    zugang_einrichten();
     setupUi(this);
+    schema_weitergeben(this);
     move(property("fensterlage").toPoint());
 }
 

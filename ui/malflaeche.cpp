@@ -7,8 +7,10 @@
 #include <algorithm>
 
 #include "leinwand.h"
+#include "zugang.h"
 
 Malflaeche::Malflaeche(QWidget* parent) : QWidget(parent) {
+    zugang_einrichten();
     setAttribute(Qt::WA_OpaquePaintEvent);
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);

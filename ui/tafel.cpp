@@ -4,8 +4,12 @@
 #include <QPainter>
 
 #include "kanten.h"
+#include "zugang.h"
 
-Tafel::Tafel(QWidget* parent) : QFrame(parent) { setFrameShape(QFrame::NoFrame); }
+Tafel::Tafel(QWidget* parent) : QFrame(parent) {
+    zugang_einrichten();
+    setFrameShape(QFrame::NoFrame);
+}
 
 void Tafel::setAussenkante(int k) {
     aussenkante_ = k;
@@ -35,5 +39,6 @@ void Tafel::ausrichten() {
 
 void Tafel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (aussenkante_ != 0) kante(p, rect(), 1, aussenkante_ > 0);
+    if (aussenkante_ != 0)
+        kante(p, rect(), 1, aussenkante_ > 0, palette().color(QPalette::Light), palette().color(QPalette::Dark));
 }

@@ -4,8 +4,10 @@
 #include <QPainter>
 
 #include "kanten.h"
+#include "zugang.h"
 
 Tafelknopf::Tafelknopf(QWidget* parent) : QWidget(parent) {
+    zugang_einrichten();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -21,8 +23,9 @@ void Tafelknopf::paintEvent(QPaintEvent*) {
     p.fillRect(r, palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
     p.drawRect(r.adjusted(0, 0, -1, -1)); // single-line border
-    kante(p, r.adjusted(1, 1, -1, -1), 3, true);
-    kante(p, r.adjusted(4, 4, -4, -4), 3, true);
+    const QColor hell = palette().color(QPalette::Light), dunkel = palette().color(QPalette::Dark);
+    kante(p, r.adjusted(1, 1, -1, -1), 3, true, hell, dunkel);
+    kante(p, r.adjusted(4, 4, -4, -4), 3, true, hell, dunkel);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(r, Qt::AlignCenter, caption_);

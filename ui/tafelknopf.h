@@ -14,6 +14,8 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& c);
+    // A click, as the mouse gives it.
+    void klicken() { emit clicked(); }
 
 signals:
     void clicked();
