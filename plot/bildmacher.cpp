@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace kwiek {
@@ -21,10 +23,33 @@ __extension__ typedef __int128 I128;
 I128 floor_div(I128 a, I128 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 I128 ceil_div(I128 a, I128 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
+// Where the designed pixels lie on the device: pixel x covers the device columns
+// from ab(x) up to ab(x + 1), ab(x) = floor(x * skala + 1/2). At a whole ratio
+// that is a block of skala by skala; at 1 it is the pixel itself.
+Pixel ab(Pixel x, double skala) { return static_cast<Pixel>(std::floor(static_cast<double>(x) * skala + 0.5)); }
+
+struct Abbildung {
+    double skala;
+    std::vector<Pixel> spalte, zeile;             // device start of each designed column and row, and one past the last
+    std::vector<Pixel> spalte_von, zeile_von; // the designed column and row of each device one
+
+    Abbildung(Pixel breite, Pixel hoehe, double s) : skala(s) {
+        for (Pixel x = 0; x <= breite; ++x) spalte.push_back(ab(x, s));
+        for (Pixel y = 0; y <= hoehe; ++y) zeile.push_back(ab(y, s));
+        for (Pixel x = 0; x < breite; ++x)
+            for (Pixel X = spalte[static_cast<std::size_t>(x)]; X < spalte[static_cast<std::size_t>(x + 1)]; ++X) spalte_von.push_back(x);
+        for (Pixel y = 0; y < hoehe; ++y)
+            for (Pixel Y = zeile[static_cast<std::size_t>(y)]; Y < zeile[static_cast<std::size_t>(y + 1)]; ++Y) zeile_von.push_back(y);
+    }
+    Pixel geraet_breite() const { return spalte.back(); }
+    Pixel geraet_hoehe() const { return zeile.back(); }
+};
+
 struct Raster {
     std::uint32_t* bits;
-    std::int64_t zeile; // pixels per scan line
-    Pixel breite, hoehe;
+    std::int64_t zeile; // device pixels per scan line
+    Pixel breite, hoehe; // in designed pixels
+    const Abbildung* abb = nullptr; // null: one device pixel per designed one
     const std::uint8_t* maske = nullptr; // where set, only the marked tiles take pixels
     Pixel kacheln_je_zeile = 0;
 
@@ -32,7 +57,14 @@ struct Raster {
         return !maske || maske[(y / Bildmacher::kachel) * kacheln_je_zeile + x / Bildmacher::kachel];
     }
     void setze(Pixel x, Pixel y, std::uint32_t argb) const {
-        if (x >= 0 && y >= 0 && x < breite && y < hoehe && offen(x, y)) bits[y * zeile + x] = argb;
+        if (!(x >= 0 && y >= 0 && x < breite && y < hoehe && offen(x, y))) return;
+        if (!abb) {
+            bits[y * zeile + x] = argb;
+            return;
+        }
+        const auto ux = static_cast<std::size_t>(x), uy = static_cast<std::size_t>(y);
+        for (Pixel Y = abb->zeile[uy]; Y < abb->zeile[uy + 1]; ++Y)
+            std::fill(bits + Y * zeile + abb->spalte[ux], bits + Y * zeile + abb->spalte[ux + 1], argb);
     }
     void fleck(Pixel x, Pixel y, int stift, std::uint32_t argb) const {
         if (stift == 1) return setze(x, y, argb);
@@ -119,37 +151,47 @@ public:
         static Textzellen zellen; // one thread draws everything
         return zellen;
     }
-    const QImage& zelle(const std::string& text, const Schrift& s, Farbe vorne, Farbe hinten) {
-        auto schluessel = std::make_tuple(text, s.name, s.pixel, vorne, hinten);
+    // The cell in designed pixels, and its picture at the device's resolution:
+    // above a ratio of 1 the font engine draws the text finer, not larger.
+    struct Zelle {
+        QImage bild;
+        int breite = 0, hoehe = 0;
+    };
+    const Zelle& zelle(const std::string& text, const Schrift& s, Farbe vorne, Farbe hinten, double skala) {
+        auto schluessel = std::make_tuple(text, s.name, s.pixel, vorne, hinten, skala);
         auto it = zellen_.find(schluessel);
         if (it != zellen_.end()) return it->second;
         if (zellen_.size() > 4096) zellen_.clear();
         const QFont f = qt_schrift(s);
         const QFontMetrics fm(f);
         const QString q = QString::fromStdString(text);
-        QImage bild(std::max(1, fm.horizontalAdvance(q)), std::max(1, fm.height()), QImage::Format_RGB32);
-        bild.fill(argb_aus(hinten));
-        {
-            QPainter p(&bild);
+        Zelle z;
+        z.breite = fm.horizontalAdvance(q);
+        z.hoehe = fm.height();
+        if (z.breite > 0) { // an empty text has no cell
+            z.bild = QImage(static_cast<int>(std::ceil(std::max(1, z.breite) * skala)),
+                            static_cast<int>(std::ceil(std::max(1, z.hoehe) * skala)), QImage::Format_RGB32);
+            z.bild.setDevicePixelRatio(skala);
+            z.bild.fill(argb_aus(hinten));
+            QPainter p(&z.bild);
             p.setFont(f);
             p.setPen(QColor::fromRgb(argb_aus(vorne)));
             p.drawText(0, fm.ascent(), q);
         }
-        if (fm.horizontalAdvance(q) == 0) bild = QImage(); // an empty text has no cell
-        return zellen_.emplace(std::move(schluessel), std::move(bild)).first->second;
+        return zellen_.emplace(std::move(schluessel), std::move(z)).first->second;
     }
 
 private:
-    std::map<std::tuple<std::string, std::string, int, Farbe, Farbe>, QImage> zellen_;
+    std::map<std::tuple<std::string, std::string, int, Farbe, Farbe, double>, Zelle> zellen_;
 };
 
 
 using Befehl = Aufzeichnung::Befehl;
 using Art = Aufzeichnung::Art;
 
-const QImage& zelle_von(const Aufzeichnung& a, const Befehl& b) {
+const Textzellen::Zelle& zelle_von(const Aufzeichnung& a, const Befehl& b, double skala) {
     const auto& t = a.texte[static_cast<std::size_t>(b.x1)];
-    return Textzellen::alle().zelle(t.text, a.schriften[t.schrift], t.vorne, t.hinten);
+    return Textzellen::alle().zelle(t.text, a.schriften[t.schrift], t.vorne, t.hinten, skala);
 }
 
 // Every command of a in order, onto r.
@@ -174,18 +216,25 @@ void zeichne(const Aufzeichnung& a, const Raster& r) {
             linie(r, b.x0, b.y0, b.x1, b.y1, b.breite, argb_aus(b.farbe));
             break;
         case Art::text: {
-            const QImage& z = zelle_von(a, b);
-            if (z.isNull() || b.x0 >= r.breite || b.y0 >= r.hoehe || b.x0 + z.width() <= 0 || b.y0 + z.height() <= 0)
+            const double skala = r.abb ? r.abb->skala : 1.0;
+            const Textzellen::Zelle& z = zelle_von(a, b, skala);
+            if (z.bild.isNull() || b.x0 >= r.breite || b.y0 >= r.hoehe || b.x0 + z.breite <= 0 || b.y0 + z.hoehe <= 0)
                 break;
-            const Pixel x0 = std::max<Pixel>(0, b.x0), x1 = std::min<Pixel>(r.breite, b.x0 + z.width());
-            const Pixel y1 = std::min<Pixel>(r.hoehe, b.y0 + z.height());
-            for (Pixel y = std::max<Pixel>(0, b.y0); y < y1; ++y) {
-                const auto* quelle = reinterpret_cast<const std::uint32_t*>(z.constScanLine(static_cast<int>(y - b.y0)));
+            // The cell's designed pixels, on the device.
+            const Pixel gb = r.abb ? r.abb->geraet_breite() : r.breite, gh = r.abb ? r.abb->geraet_hoehe() : r.hoehe;
+            const Pixel X0 = ab(b.x0, skala), Y0 = ab(b.y0, skala);
+            const Pixel xa = std::max<Pixel>(0, X0), xe = std::min({gb, ab(b.x0 + z.breite, skala), X0 + z.bild.width()});
+            const Pixel ye = std::min({gh, ab(b.y0 + z.hoehe, skala), Y0 + z.bild.height()});
+            for (Pixel Y = std::max<Pixel>(0, Y0); Y < ye; ++Y) {
+                const auto* quelle = reinterpret_cast<const std::uint32_t*>(z.bild.constScanLine(static_cast<int>(Y - Y0)));
                 if (!r.maske) {
-                    std::copy(quelle + (x0 - b.x0), quelle + (x1 - b.x0), r.bits + y * r.zeile + x0);
-                } else {
-                    for (Pixel x = x0; x < x1; ++x)
-                        if (r.offen(x, y)) r.bits[y * r.zeile + x] = quelle[x - b.x0];
+                    std::copy(quelle + (xa - X0), quelle + (xe - X0), r.bits + Y * r.zeile + xa);
+                    continue;
+                }
+                const Pixel y = r.abb ? r.abb->zeile_von[static_cast<std::size_t>(Y)] : Y;
+                for (Pixel X = xa; X < xe; ++X) {
+                    const Pixel x = r.abb ? r.abb->spalte_von[static_cast<std::size_t>(X)] : X;
+                    if (r.offen(x, y)) r.bits[Y * r.zeile + X] = quelle[X - X0];
                 }
             }
             break;
@@ -211,12 +260,12 @@ bool umriss(const Aufzeichnung& a, std::size_t i, Pixel u[4]) {
         return true;
     }
     case Art::text: {
-        const QImage& z = zelle_von(a, b);
-        if (z.isNull()) return false;
+        const Textzellen::Zelle& z = zelle_von(a, b, 1.0);
+        if (z.bild.isNull()) return false;
         u[0] = b.x0;
         u[1] = b.y0;
-        u[2] = b.x0 + z.width() - 1;
-        u[3] = b.y0 + z.height() - 1;
+        u[2] = b.x0 + z.breite - 1;
+        u[3] = b.y0 + z.hoehe - 1;
         return true;
     }
     case Art::raster: {
@@ -253,29 +302,43 @@ bool gleich(const Aufzeichnung& a, std::size_t i, const Aufzeichnung& b, std::si
     return false;
 }
 
-bool passt(const Aufzeichnung& a, const QImage& bild) {
-    return bild.width() == std::max(1, a.breite) && bild.height() == std::max(1, a.hoehe) &&
-           bild.format() == QImage::Format_RGB32;
+// The picture's size on the device.
+QSize geraetegroesse(const Aufzeichnung& a, double skala) {
+    return {std::max(1, static_cast<int>(ab(a.breite, skala))), std::max(1, static_cast<int>(ab(a.hoehe, skala)))};
+}
+
+bool passt(const Aufzeichnung& a, const QImage& bild, double skala) {
+    return bild.size() == geraetegroesse(a, skala) && bild.format() == QImage::Format_RGB32 &&
+           bild.devicePixelRatio() == skala;
 }
 
 } // namespace
 
-void rastern(const Aufzeichnung& a, QImage& bild) {
-    if (!passt(a, bild)) bild = QImage(std::max(1, a.breite), std::max(1, a.hoehe), QImage::Format_RGB32);
+void rastern(const Aufzeichnung& a, QImage& bild, double skala) {
+    if (!passt(a, bild, skala)) {
+        bild = QImage(geraetegroesse(a, skala), QImage::Format_RGB32);
+        bild.setDevicePixelRatio(skala);
+    }
     bild.fill(argb_aus(a.hintergrund));
     if (a.breite == 0 || a.hoehe == 0) return;
-    zeichne(a, Raster{reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, a.breite, a.hoehe});
+    std::optional<Abbildung> abb;
+    if (skala != 1.0) abb.emplace(a.breite, a.hoehe, skala);
+    zeichne(a, Raster{reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, a.breite, a.hoehe,
+                      abb ? &*abb : nullptr});
 }
 
-std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, QImage& bild) {
+Pixel Bildmacher::geraet(Pixel x, double skala) { return ab(x, skala); }
+
+std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, QImage& bild, double skala) {
     const auto ganz = [&]() -> std::vector<Rechteck> {
-        rastern(a, bild);
+        rastern(a, bild, skala);
         letzte_ = a;
+        skala_ = skala;
         gueltig_ = true;
         return {{0, 0, std::max(1, a.breite), std::max(1, a.hoehe)}};
     };
-    if (!gueltig_ || !passt(a, bild) || a.breite != letzte_.breite || a.hoehe != letzte_.hoehe ||
-        a.hintergrund != letzte_.hintergrund || a.breite == 0 || a.hoehe == 0)
+    if (!gueltig_ || skala != skala_ || !passt(a, bild, skala) || a.breite != letzte_.breite ||
+        a.hoehe != letzte_.hoehe || a.hintergrund != letzte_.hintergrund || a.breite == 0 || a.hoehe == 0)
         return ganz();
 
     // The tiles that a command touches which is not the same in both pictures.
@@ -310,6 +373,10 @@ std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, QImage& bil
     if (zahl * 2 > schmutzig_.size()) return ganz(); // most of it: at once is cheaper
 
     // Clear the marked tiles, then draw everything there and nowhere else.
+    std::optional<Abbildung> abb;
+    if (skala != 1.0) abb.emplace(a.breite, a.hoehe, skala);
+    const auto gx = [&](Pixel x) { return abb ? abb->spalte[static_cast<std::size_t>(x)] : x; };
+    const auto gy = [&](Pixel y) { return abb ? abb->zeile[static_cast<std::size_t>(y)] : y; };
     std::vector<Rechteck> neu;
     const std::uint32_t grund = argb_aus(a.hintergrund);
     auto* bits = reinterpret_cast<std::uint32_t*>(bild.bits());
@@ -322,14 +389,14 @@ std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, QImage& bil
             }
             Pixel ende = tx;
             while (ende < kx && schmutzig_[static_cast<std::size_t>(ty * kx + ende)]) ++ende;
-            const int x0 = static_cast<int>(tx * kachel), y0 = static_cast<int>(ty * kachel);
-            const int x1 = std::min(a.breite, static_cast<int>(ende * kachel)), y1 = std::min(a.hoehe, y0 + kachel);
-            for (int y = y0; y < y1; ++y) std::fill(bits + y * zeile + x0, bits + y * zeile + x1, grund);
-            neu.push_back({x0, y0, x1 - x0, y1 - y0});
+            const Pixel x0 = tx * kachel, y0 = ty * kachel;
+            const Pixel x1 = std::min<Pixel>(a.breite, ende * kachel), y1 = std::min<Pixel>(a.hoehe, y0 + kachel);
+            for (Pixel Y = gy(y0); Y < gy(y1); ++Y) std::fill(bits + Y * zeile + gx(x0), bits + Y * zeile + gx(x1), grund);
+            neu.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
             tx = ende;
         }
     }
-    Raster r{bits, zeile, a.breite, a.hoehe, schmutzig_.data(), kx};
+    Raster r{bits, zeile, a.breite, a.hoehe, abb ? &*abb : nullptr, schmutzig_.data(), kx};
     zeichne(a, r);
     letzte_ = a;
     return neu;

@@ -14,8 +14,10 @@ struct Rechteck {
 };
 
 // The pixels of a record: every command in order onto bild, which takes the
-// record's size.
-void rastern(const Aufzeichnung& a, QImage& bild);
+// record's size on a device of skala device pixels per designed one (2 on a
+// 200 % screen). Each designed pixel of a dot or a line fills the device
+// pixels of its place; texts are drawn at the device's resolution.
+void rastern(const Aufzeichnung& a, QImage& bild, double skala = 1.0);
 
 // Keeps one picture up to date with a record that changes from frame to frame:
 // only the tiles that a changed command touches are drawn again, the rest of
@@ -24,14 +26,18 @@ class Bildmacher {
 public:
     static constexpr int kachel = 32; // pixels along each side of a tile
 
-    // Brings bild to the picture of a; returns where its pixels were drawn anew.
-    std::vector<Rechteck> nachfuehren(const Aufzeichnung& a, QImage& bild);
+    // Brings bild to the picture of a; returns where its pixels were drawn anew,
+    // in designed pixels.
+    std::vector<Rechteck> nachfuehren(const Aufzeichnung& a, QImage& bild, double skala = 1.0);
+    // The first device pixel of designed pixel x.
+    static Pixel geraet(Pixel x, double skala);
     // The next picture is drawn whole.
     void vergessen() { gueltig_ = false; }
 
 private:
     Aufzeichnung letzte_; // what bild shows
     bool gueltig_ = false;
+    double skala_ = 1.0;
     std::vector<std::uint8_t> schmutzig_;
 };
 

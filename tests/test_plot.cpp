@@ -754,10 +754,14 @@ TEST(Netz, PunktrasterGleichtEinemPunktJeAufruf) {
     }
 }
 
-TEST(Bildmacher, NachgefuehrtGleichtDemGanzenBild) {
+class BildmacherSkala : public ::testing::TestWithParam<double> {};
+
+TEST_P(BildmacherSkala, NachgefuehrtGleichtDemGanzenBild) {
     // A run of ticks with the controls changing in between: the picture brought
-    // up to date tile by tile is at every step the whole raster, and every pixel
-    // that changed lies in a returned rectangle.
+    // up to date tile by tile is at every step the whole raster, at 100 % and on
+    // screens of other resolutions, and every pixel that changed lies in a
+    // returned rectangle.
+    const double skala = GetParam();
     Zufall r;
     Zustand z{};
     Regler g;
@@ -769,7 +773,8 @@ TEST(Bildmacher, NachgefuehrtGleichtDemGanzenBild) {
     QImage nachgefuehrt, ganz, vorher;
     std::mt19937 w(7);
     int teilweise = 0;
-    for (int schritt = 0; schritt < 400; ++schritt) {
+    const int schritte = skala == 1.0 ? 400 : 120;
+    for (int schritt = 0; schritt < schritte; ++schritt) {
         SCOPED_TRACE(schritt);
         zeitschritt(z, true);
         const bool achsen = (schritt / 50) % 2 == 1;
@@ -785,10 +790,10 @@ TEST(Bildmacher, NachgefuehrtGleichtDemGanzenBild) {
         else plot.interaktionberechnen();
         if (w() % 9) plot.vektorenzeichnen(10 + static_cast<int>(w() % 40), 10, achsen);
         vorher = nachgefuehrt;
-        const auto rechtecke = macher.nachfuehren(l.aufzeichnung(), nachgefuehrt);
-        l.rastern(ganz);
+        const auto rechtecke = macher.nachfuehren(l.aufzeichnung(), nachgefuehrt, skala);
+        rastern(l.aufzeichnung(), ganz, skala);
         ASSERT_EQ(nachgefuehrt, ganz);
-        if (vorher.size() == ganz.size()) {
+        if (skala == 1.0 && vorher.size() == ganz.size()) {
             std::vector<std::uint8_t> gedeckt(static_cast<std::size_t>(615 * 585), 0);
             for (const Rechteck& q : rechtecke)
                 for (int y = q.y; y < q.y + q.hoehe; ++y)
@@ -803,5 +808,51 @@ TEST(Bildmacher, NachgefuehrtGleichtDemGanzenBild) {
             teilweise += flaeche * 2 < 615u * 585u;
         }
     }
-    EXPECT_GT(teilweise, 200); // most pictures were only partly drawn anew
+    if (skala == 1.0) {
+        EXPECT_GT(teilweise, 200); // most pictures were only partly drawn anew
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirme, BildmacherSkala, ::testing::Values(1.0, 2.0, 1.5, 1.25));
+
+TEST(Bildmacher, AufJederAufloesungJederPixelAnSeinemPlatz) {
+    // The golden redraw at 200 %, 300 % and at fractional ratios: every designed
+    // pixel outside the texts fills exactly the device pixels of its place, in
+    // its colour; the texts are drawn finer, not enlarged.
+    Zufall r;
+    Zustand z{};
+    anlegen(z, r, Regler{}, true);
+    Leinwand l(615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz);
+    Plot plot(z, l);
+    z.dt = 0.5;
+    for (int t = 0; t < 40; ++t) zeitschritt(z, true);
+    plot.vektorenzeichnen(60, 10, true);
+    QImage eins;
+    rastern(l.aufzeichnung(), eins, 1.0);
+    std::vector<std::uint8_t> text(615 * 585, 0); // generous cells around every label
+    for (const auto& e : l.protokoll())
+        if (e.art == 't')
+            for (Pixel y = std::max<Pixel>(0, e.y0); y < std::min<Pixel>(585, e.y0 + 16); ++y)
+                for (Pixel x = std::max<Pixel>(0, e.x0); x < std::min<Pixel>(615, e.x0 + 40); ++x)
+                    text[static_cast<std::size_t>(y * 615 + x)] = 1;
+    for (double skala : {2.0, 3.0, 1.5, 1.25}) {
+        SCOPED_TRACE(skala);
+        QImage bild;
+        rastern(l.aufzeichnung(), bild, skala);
+        const auto g = [skala](Pixel v) { return static_cast<int>(Bildmacher::geraet(v, skala)); };
+        ASSERT_EQ(bild.size(), QSize(g(615), g(585)));
+        EXPECT_EQ(bild.devicePixelRatio(), skala);
+        int falsch = 0, fein = 0;
+        for (int y = 0; y < 585; ++y)
+            for (int x = 0; x < 615; ++x) {
+                const QRgb soll = eins.pixel(x, y);
+                bool einheitlich = true;
+                for (int Y = g(y); Y < g(y + 1); ++Y)
+                    for (int X = g(x); X < g(x + 1); ++X) einheitlich &= bild.pixel(X, Y) == soll;
+                if (text[static_cast<std::size_t>(y * 615 + x)]) fein += !einheitlich;
+                else falsch += !einheitlich;
+            }
+        EXPECT_EQ(falsch, 0);
+        EXPECT_GT(fein, 100); // the labels are more than their 100 % pixels grown
+    }
 }

@@ -1,23 +1,18 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb and takes pictures of both windows:
-#   docs/titel.png       the title window
-#   docs/simulation.png  the simulation window after "Start", with "Netz zeichnen" ticked
+#   docs/titel.png           the title window
+#   docs/simulation.png      the simulation window after "Start", with "Netz zeichnen" ticked
+#   docs/simulation-200.png  the same on a 200 % screen (QT_SCALE_FACTOR=2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 programm=${1:-build/kwiekreigen}
 ziel=${2:-docs}
 mkdir -p "$ziel"
 
-anzeige=:$((90 + RANDOM % 9))
-Xvfb "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 prog=
 trap 'kill $prog $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$anzeige
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$programm" &
-prog=$!
 fenster() { # the id of the visible window whose title is exactly $1
   for _ in $(seq 100); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
@@ -28,14 +23,29 @@ fenster() { # the id of the visible window whose title is exactly $1
 }
 klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-titel=$(fenster " Der durudozuv Kwiekreigen v6.0")
-sleep 1
-import -window "$titel" "$ziel/titel.png"
+# aufnahme FACTOR SCREEN TITLE_FILE SIMULATION_FILE: one run at that scale.
+aufnahme() {
+  local f=$1 schirm=$2
+  export DISPLAY=:$((90 + RANDOM % 9))
+  Xvfb "$DISPLAY" -screen 0 "${schirm}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  QT_SCALE_FACTOR=$f "$programm" &
+  prog=$!
+  titel=$(fenster " Der durudozuv Kwiekreigen v6.0")
+  sleep 1
+  [ -n "$3" ] && import -window "$titel" "$ziel/$3"
+  klick "$titel" $((136 * f)) $((507 * f))   # "Start"
+  sim=$(fenster "Der durudozuv Kwiekreigen v6.0")
+  sleep 0.5
+  klick "$sim" $((640 * f)) $((16 * f))      # "Netz zeichnen"
+  sleep 1
+  import -window "$sim" "$ziel/$4"
+  kill $prog $xvfb 2>/dev/null || true
+  wait $prog $xvfb 2>/dev/null || true
+  prog= xvfb=
+}
 
-klick "$titel" 136 507   # "Start"
-sim=$(fenster "Der durudozuv Kwiekreigen v6.0")
-sleep 0.5
-klick "$sim" 640 16      # "Netz zeichnen"
-sleep 1
-import -window "$sim" "$ziel/simulation.png"
-echo "wrote $ziel/titel.png and $ziel/simulation.png"
+aufnahme 1 1024x768 titel.png simulation.png
+aufnahme 2 2048x1536 "" simulation-200.png
+echo "wrote $ziel/titel.png, $ziel/simulation.png and $ziel/simulation-200.png"

@@ -32,10 +32,14 @@ void Malflaeche::bildGeaendert() {
 
 void Malflaeche::rastern() {
     if (!leinwand_) return;
-    if (leinwand_->fassung() == fassung_ && bild_.size() == QSize(leinwand_->breite(), leinwand_->hoehe())) return;
-    for (const kwiek::Rechteck& r : macher_.nachfuehren(leinwand_->aufzeichnung(), bild_))
+    // The screen's resolution: on a 200 % screen each designed pixel is made as 2 x 2.
+    const double skala = devicePixelRatioF();
+    if (leinwand_->fassung() == fassung_ && skala == skala_ && !bild_.isNull()) return;
+    if (skala != skala_) offen_ = rect();
+    for (const kwiek::Rechteck& r : macher_.nachfuehren(leinwand_->aufzeichnung(), bild_, skala))
         offen_ += QRect(r.x, r.y, r.breite, r.hoehe);
     fassung_ = leinwand_->fassung();
+    skala_ = skala;
     ++bilder_;
 }
 
@@ -53,22 +57,27 @@ void Malflaeche::paintEvent(QPaintEvent* e) {
     rastern();
     seit_frame_.restart();
     QPainter p(this);
-    if (bild_.isNull()) {
+    if (bild_.isNull() || !leinwand_) {
         p.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
-    // In strips of a few rows: taller blits Qt spreads over its thread pool,
-    // whose wake-ups cost more than the copy of a few tiles.
-    for (const QRect& r : e->region())
+    // Device pixel for device pixel; in strips of a few rows, since taller
+    // blits Qt spreads over its thread pool, whose wake-ups cost more than the
+    // copy of a few tiles.
+    const auto g = [this](int v) { return static_cast<qreal>(kwiek::Bildmacher::geraet(v, skala_)); };
+    const QRect bildflaeche(0, 0, leinwand_->breite(), leinwand_->hoehe());
+    for (const QRect& r : e->region().intersected(bildflaeche))
         for (int y = r.top(); y <= r.bottom(); y += 16) {
-            const QRect streifen(r.left(), y, r.width(), std::min(16, r.bottom() + 1 - y));
-            p.drawImage(streifen.topLeft(), bild_, streifen);
+            const int unten = std::min(y + 16, r.bottom() + 1);
+            const QRectF quelle(g(r.left()), g(y), g(r.right() + 1) - g(r.left()), g(unten) - g(y));
+            p.drawImage(QPointF(quelle.x() / skala_, quelle.y() / skala_), bild_, quelle);
         }
     offen_ -= e->region();
     if (!offen_.isEmpty()) update(offen_); // made while this paint was due, outside its region
     // Beyond a canvas smaller than the widget (during a resize) the background shows.
-    if (bild_.width() < width()) p.fillRect(bild_.width(), 0, width() - bild_.width(), height(), palette().color(QPalette::Window));
-    if (bild_.height() < height()) p.fillRect(0, bild_.height(), width(), height() - bild_.height(), palette().color(QPalette::Window));
+    const QColor grund = palette().color(QPalette::Window);
+    if (bildflaeche.width() < width()) p.fillRect(bildflaeche.width(), 0, width() - bildflaeche.width(), height(), grund);
+    if (bildflaeche.height() < height()) p.fillRect(0, bildflaeche.height(), width(), height() - bildflaeche.height(), grund);
 }
 
 void Malflaeche::resizeEvent(QResizeEvent* e) {

@@ -44,6 +44,7 @@ private:
     QImage bild_;
     QRegion offen_; // made, not yet on the screen
     std::uint64_t fassung_ = ~std::uint64_t(0);
+    double skala_ = 1.0; // device pixels per designed one, of bild_
     std::uint64_t bilder_ = 0;
     QTimer frame_;
     QElapsedTimer seit_frame_;
