@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Starts a headless Wayland compositor (weston), runs the window test and the
+# program itself on the wayland platform there, and stops the compositor.
+#   wayland.sh TEST_BINARY PROGRAM
+set -euo pipefail
+test_bin=$1
+programm=$2
+laufzeit=$(mktemp -d)
+chmod 700 "$laufzeit"
+export XDG_RUNTIME_DIR=$laufzeit
+sockel=kwiek-$$
+weston --backend=headless-backend.so --no-config --socket="$sockel" --idle-time=0 >"$laufzeit/weston.log" 2>&1 &
+weston=$!
+trap 'kill $weston 2>/dev/null || true; wait $weston 2>/dev/null || true; rm -rf "$laufzeit"' EXIT
+for _ in $(seq 100); do [ -S "$laufzeit/$sockel" ] && break; sleep 0.1; done
+[ -S "$laufzeit/$sockel" ] || { echo "weston did not start:"; cat "$laufzeit/weston.log"; exit 1; }
+export WAYLAND_DISPLAY=$sockel QT_QPA_PLATFORM=wayland
+
+"$test_bin"
+
+# The program itself: it comes up on Wayland and ends cleanly when asked to.
+"$programm" 2>"$laufzeit/programm.err" &
+pid=$!
+sleep 1.5
+kill -0 $pid 2>/dev/null || { echo "FAIL: the program did not keep running on Wayland"; cat "$laufzeit/programm.err"; exit 1; }
+kill -TERM $pid
+rc=0
+wait $pid || rc=$?
+[ $rc -eq 0 ] || { echo "FAIL: the program ended with $rc"; cat "$laufzeit/programm.err"; exit 1; }
+echo "wayland: the window test passed and the program ran natively and ended cleanly"
