@@ -1,5 +1,6 @@
 # make run: install what is missing, build, start the program.
-# make test: the same set-up, then every test: plain, a bounded fuzz run, and under ASan+UBSan.
+# make test: the same set-up, then every test: plain, a bounded fuzz run, under ASan+UBSan,
+# and the model's on other compilers and processors.
 MAKEFLAGS  += --no-print-directory
 BUILD      ?= build
 BUILD_SAN  ?= build-san
@@ -7,7 +8,7 @@ BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-san run test test-plain test-san test-fuzz bench screenshots resources package clean
+.PHONY: all deps build build-san run test test-plain test-san test-fuzz test-portable bench screenshots resources package clean
 
 all: build
 
@@ -52,7 +53,12 @@ test-fuzz: deps $(BUILD_FUZZ)/CMakeCache.txt
 	  2>$(BUILD_FUZZ)/fuzz.log || { tail -n 60 $(BUILD_FUZZ)/fuzz.log; exit 1; }
 	@grep -E '^stat::number_of_executed_units|^Done' $(BUILD_FUZZ)/fuzz.log
 
-test: test-plain test-fuzz test-san
+# The model and the plot's arithmetic with clang++, with the software extended type
+# (-mlong-double-64), and cross-built for aarch64 under qemu-user: the same figures.
+test-portable: deps
+	@bash tools/portabel.sh
+
+test: test-plain test-fuzz test-san test-portable
 
 bench: build
 	@bash tools/bench.sh $(BUILD)
@@ -68,4 +74,4 @@ resources: build
 	@cmake --build $(BUILD) --target resources
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) build-portabel-*

@@ -2,14 +2,16 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
+#include "erweitert.h"
 #include "schwarm.h"
 
 namespace kwiek {
 
 namespace {
 
-using X = long double;
+using X = Erweitert;
 
 // The tips of the red arrows. Positions do not change during the call, so a
 // tip is formed anew only when its bird's velocity really changes.
@@ -64,23 +66,33 @@ void interaktionberechnen(Zustand& z, Pfeilausgabe& ausgabe) {
 // Within the pass of bird i only bird i's velocity is handed on, and bird i
 // itself never receives one, so the copies of the steps that record nothing
 // repeat the last copy and change nothing: only the recording steps copy here.
+// The squared distance of i to j is that of j to i to the bit (the differences
+// differ only in sign), so each pair is formed once.
 void interaktionberechnen(Zustand& z) {
     const int n = vogelzahl(z);
+    if (n < 1) return;
+    std::vector<double> abstand(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    const auto d = [&](int i, int j) -> double& { return abstand[static_cast<std::size_t>((i - 1) * n + (j - 1))]; };
+    for (int i = 1; i <= n; ++i) {
+        const X xi = z.x[i], yi = z.y[i];
+        for (int j = i + 1; j <= n; ++j) {
+            const X ddx = xi - z.x[j];
+            const X ddy = yi - z.y[j];
+            d(i, j) = d(j, i) = static_cast<double>(ddx * ddx + ddy * ddy);
+        }
+    }
     for (int i = 1; i <= n; ++i) {
         double maximum = 0.0;
         double minimum = 1.0e30;
         int partner = 0;
-        const X xi = z.x[i], yi = z.y[i];
         const double wx = z.vx[i], wy = z.vy[i];
         for (int j = 1; j <= n; ++j) {
             if (j == i) continue;
-            const X ddx = xi - z.x[j];
-            const X ddy = yi - z.y[j];
-            const double d = static_cast<double>(ddx * ddx + ddy * ddy);
-            if (d > maximum) {
-                maximum = d;
-            } else if (d < minimum) {
-                minimum = d;
+            const double dij = d(i, j);
+            if (dij > maximum) {
+                maximum = dij;
+            } else if (dij < minimum) {
+                minimum = dij;
             } else {
                 continue;
             }

@@ -1,12 +1,14 @@
 #include "schwarm.h"
 
+#include "erweitert.h"
+
 namespace kwiek {
 
 namespace {
 
 // Every product and sum below is formed in extended precision and rounded to
 // double once when stored; the constants are the extended values nearest to them.
-using X = long double;
+using X = Erweitert;
 
 void fenster_auf_ursprung(Zustand& z, const Regler& regler) {
     z.vmasstab = regler.v_scroll;
@@ -25,7 +27,7 @@ void faktoren(Zustand& z, int breite, int hoehe) {
     z.yfaktor = static_cast<double>(X(hoehe) / (X(z.ymax) - z.ymin));
 }
 
-double dt_aus(int dt_scroll) { return static_cast<double>(X(dt_scroll) * 0.05L); }
+double dt_aus(int dt_scroll) { return static_cast<double>(X(dt_scroll) * konst.k0_05); }
 
 void fensterzuruecksetzen(Zustand& z, Zufall& r, const Regler& regler, std::uint32_t uhrzeit_ms) {
     r.saeen(uhrzeit_ms);
@@ -38,7 +40,7 @@ void fensterzuruecksetzen(Zustand& z, Zufall& r, const Regler& regler, std::uint
 double gauss(Zufall& r, double mittel, double streuung) {
     double summe = 0; // exact: twelve multiples of 2^-32 below 1
     for (int k = 0; k < 12; ++k) summe += r.ziehen();
-    return static_cast<double>(((X(summe) - 6) * streuung) * 0.2L + mittel);
+    return static_cast<double>(((X(summe) - 6) * streuung) * konst.k0_2 + mittel);
 }
 
 void schwarmerzeugen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm) {
@@ -51,13 +53,13 @@ void schwarmerzeugen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm) 
         if (schwarm) {
             z.x[i] = gauss(r, 0, z.xmax * 0.5);
             z.y[i] = gauss(r, 0, z.ymax * 0.5);
-            z.vx[i] = static_cast<double>(X(r.ziehen()) * 0.05L);
-            z.vy[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * 0.01L);
+            z.vx[i] = static_cast<double>(X(r.ziehen()) * konst.k0_05);
+            z.vy[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * konst.k0_01);
         } else {
             z.x[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * z.xmax);
             z.y[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * z.ymax);
-            z.vx[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * 0.05L);
-            z.vy[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * 0.05L);
+            z.vx[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * konst.k0_05);
+            z.vy[i] = static_cast<double>((1 - 2 * X(r.ziehen())) * konst.k0_05);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "bildmacher.h"
 
+#include "leinwand.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -326,6 +328,8 @@ void rastern(const Aufzeichnung& a, QImage& bild, double skala) {
     zeichne(a, Raster{reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, a.breite, a.hoehe,
                       abb ? &*abb : nullptr});
 }
+
+void Leinwand::rastern(QImage& bild) const { kwiek::rastern(aufzeichnung(), bild); }
 
 Pixel Bildmacher::geraet(Pixel x, double skala) { return ab(x, skala); }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "bildmacher.h"
+#include <utility>
 
 namespace kwiek {
 
@@ -139,7 +138,5 @@ std::vector<Leinwand::Eintrag> Leinwand::protokoll() const {
     }
     return p;
 }
-
-void Leinwand::rastern(QImage& bild) const { kwiek::rastern(aufzeichnung(), bild); }
 
 } // namespace kwiek

@@ -79,7 +79,8 @@ public:
     // until the next drawing; pen, font and position stay.
     void verwerfen();
 
-    // Draws the picture onto bild, which takes the plot's size.
+    // Draws the picture onto bild, which takes the plot's size (made by the
+    // picture maker, bildmacher.h).
     void rastern(QImage& bild) const;
     // What the canvas holds, with nothing owed.
     const Aufzeichnung& aufzeichnung() const { return einloesen(), a_; }

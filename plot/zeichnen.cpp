@@ -7,13 +7,14 @@
 #include <emmintrin.h>
 #endif
 
+#include "erweitert.h"
 #include "schwarm.h"
 
 namespace kwiek {
 
 namespace {
 
-using X = long double;
+using X = Erweitert;
 
 Pixel gerundet(double v) {
     // NaN and anything beyond the clamp go far out; inside, halves go to even.
@@ -26,9 +27,6 @@ Pixel gerundet(double v) {
 #endif
 }
 
-// sin and cos of the extended value nearest to pi/6, held as doubles.
-const double sin30 = static_cast<double>(std::sin(0.523598775598298873077107230546583814L));
-const double cos30 = static_cast<double>(std::cos(0.523598775598298873077107230546583814L));
 
 } // namespace
 
@@ -101,8 +99,8 @@ void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
         }
     }
 
-    const double dx = static_cast<double>(0.3L * (X(x1) - x2));
-    const double dy = static_cast<double>(0.3L * (X(y1) - y2));
+    const double dx = static_cast<double>(konst.k0_3 * (X(x1) - x2));
+    const double dy = static_cast<double>(konst.k0_3 * (X(y1) - y2));
     // The back vector turned by +30 and by -30 degrees, laid off from the tip.
     const double hx1 = static_cast<double>(x2 + (X(dx) * cos30 - X(dy) * sin30));
     const double hy1 = static_cast<double>(y2 + (X(dx) * sin30 + X(dy) * cos30));
@@ -173,21 +171,21 @@ void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
     const auto d = [](X v) { return static_cast<double>(v); };
 
     strecke(farbe, z_.xmin, 0, z_.xmax, 0);
-    streckezu(d(z_.xmax - 0.02L * W), d(-0.01L * H));
+    streckezu(d(z_.xmax - konst.k0_02 * W), d(-konst.k0_01 * H));
     gehezu(z_.xmax, 0);
-    streckezu(d(z_.xmax - 0.02L * W), d(0.01L * H));
+    streckezu(d(z_.xmax - konst.k0_02 * W), d(konst.k0_01 * H));
 
     strecke(farbe, 0, z_.ymin, 0, z_.ymax);
-    streckezu(d(-0.01L * W), d(z_.ymax - 0.02L * H));
+    streckezu(d(-konst.k0_01 * W), d(z_.ymax - konst.k0_02 * H));
     gehezu(0, z_.ymax);
-    streckezu(d(0.01L * W), d(z_.ymax - 0.02L * H));
+    streckezu(d(konst.k0_01 * W), d(z_.ymax - konst.k0_02 * H));
 
     l_.setzeSchrift("Times New Roman", 8);
-    textausgabe("y", d(0.02L * W), z_.ymax);
-    textausgabe("x", d(z_.xmax - 0.02L * W), d(-0.01L * H));
+    textausgabe("y", d(konst.k0_02 * W), z_.ymax);
+    textausgabe("x", d(z_.xmax - konst.k0_02 * W), d(-konst.k0_01 * H));
 
     {
-        const double a = d(0.01L * W), b = d(0.005L * H);
+        const double a = d(konst.k0_01 * W), b = d(konst.k0_005 * H);
         double t = z_.xmin;
         bool bewegt;
         int ticks = 0;
@@ -198,7 +196,7 @@ void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
         } while (bewegt && ++ticks < netz_ticks_hoechstens && X(t) <= X(z_.xmax) - gx); // compared in extended
     }
     {
-        const double a = d(0.005L * W), b = d(H / 75.0L);
+        const double a = d(konst.k0_005 * W), b = d(X(H) / 75);
         double t = d(X(z_.ymin) + gy);
         bool bewegt;
         int ticks = 0;

@@ -482,3 +482,40 @@ TEST(Modell, InteraktionOhnePfeileGleichtDerMitPfeilen) {
     }
     EXPECT_GT(verschieden, 900); // the cases really copy velocities (n 0 and 1 never do)
 }
+
+TEST(Modell, ErweiterteRechnungBitFuerBit) {
+    // Results of the model's extended arithmetic, rounded to double, bit for bit
+    // as first recorded on x86-64 with the x87 type: every dt, many normal draws,
+    // swarms of every size, the factors of every plot size, arrow tips, and steps
+    // with a dt that is no power of two, so that each rounding shows.
+    Pruefsumme h;
+    for (int p = 0; p <= 100; ++p) h.mische(dt_aus(p));
+    Zufall r;
+    for (int k = 0; k < 20000; ++k) h.mische(gauss(r, 0.001 * (k % 97) - 0.03, 0.5 * (1 + k % 100)));
+    Zustand z{};
+    Regler g;
+    for (int s = 1; s <= 100; s += 3) {
+        g.s_scroll = s;
+        g.breite = 100 + 37 * s;
+        g.hoehe = 585 - 3 * s;
+        anlegen(z, r, g, s % 2);
+        for (int i = 0; i <= 50; ++i)
+            for (double v : {z.x[i], z.y[i], z.vx[i], z.vy[i]}) h.mische(v);
+        h.mische(z.xfaktor);
+        h.mische(z.yfaktor);
+        z.vmasstab = s;
+        for (int i = 1; i <= 50; ++i) {
+            h.mische(spitzex(z, i));
+            h.mische(spitzey(z, i));
+        }
+        z.dt = dt_aus(1 + (s * 7) % 100);
+        for (int t = 0; t < 200; ++t) zeitschritt(z, true);
+        for (int i = 1; i <= 50; ++i) {
+            h.mische(z.x[i]);
+            h.mische(z.y[i]);
+        }
+        interaktionberechnen(z);
+        for (int i = 1; i <= 50; ++i) h.mische(z.vx[i]);
+    }
+    EXPECT_EQ(h.h, 0x8a7cd39ac10ceb80ull);
+}
