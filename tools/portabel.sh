@@ -12,7 +12,7 @@ lauf() { # name, then cmake arguments
   shift
   local dir=build-portabel-$name
   [ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" -DKWIEK_PORTABEL=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs" >"$dir.log" 2>&1 || { tail -n 40 "$dir.log"; exit 1; }
+  cmake --build "$dir" -j "$jobs" >"$dir/bau.log" 2>&1 || { tail -n 40 "$dir/bau.log"; exit 1; }
   echo "== $name"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" | tail -n 3
 }
