@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bildmacher.h"
+#include "goldene_szene.h"
 #include "plot_fixture.h"
 
 using namespace kwiek;
@@ -574,14 +575,8 @@ TEST(Interaktion, GleichstandZeichnetNichtsAuf) {
 
 TEST(Bild, GoldenesBildEinesGanzenRedraws) {
     // The first swarm after 40 ticks, axes on, scaled up so that its arrows show.
-    Zufall r;
-    Zustand z{};
-    anlegen(z, r, Regler{}, true);
-    Leinwand l(615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz);
-    Plot plot(z, l);
-    z.dt = 0.5;
-    for (int t = 0; t < 40; ++t) zeitschritt(z, true);
-    plot.vektorenzeichnen(60, 10, true);
+    kwiek::test::GoldeneSzene szene;
+    const Leinwand& l = szene.l;
     QImage bild;
     l.rastern(bild);
     const QString pfad = QStringLiteral(KWIEK_GOLDEN_DIR "/redraw.png");
@@ -819,14 +814,8 @@ TEST(Bildmacher, AufJederAufloesungJederPixelAnSeinemPlatz) {
     // The golden redraw at 200 %, 300 % and at fractional ratios: every designed
     // pixel outside the texts fills exactly the device pixels of its place, in
     // its colour; the texts are drawn finer, not enlarged.
-    Zufall r;
-    Zustand z{};
-    anlegen(z, r, Regler{}, true);
-    Leinwand l(615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz);
-    Plot plot(z, l);
-    z.dt = 0.5;
-    for (int t = 0; t < 40; ++t) zeitschritt(z, true);
-    plot.vektorenzeichnen(60, 10, true);
+    kwiek::test::GoldeneSzene szene;
+    const Leinwand& l = szene.l;
     QImage eins;
     rastern(l.aufzeichnung(), eins, 1.0);
     std::vector<std::uint8_t> text(615 * 585, 0); // generous cells around every label

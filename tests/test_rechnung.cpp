@@ -12,6 +12,7 @@
 #include "leinwand.h"
 #include "schwarm.h"
 #include "zeichnen.h"
+#include "goldene_szene.h"
 
 using namespace kwiek;
 
@@ -89,14 +90,10 @@ TEST(Rechnung, GitterAchsenUndBeschriftungen) {
 TEST(Rechnung, GanzesBildUndRoteInteraktion) {
     // The first swarm after 40 ticks, as the golden picture shows it; then 100
     // ticks with the red arrows of every interaction drawn.
-    Zufall r;
-    Zustand z{};
-    anlegen(z, r, Regler{}, true);
-    Leinwand l(615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz);
-    Plot plot(z, l);
-    z.dt = 0.5;
-    for (int t = 0; t < 40; ++t) zeitschritt(z, true);
-    plot.vektorenzeichnen(60, 10, true);
+    kwiek::test::GoldeneSzene szene;
+    Zustand& z = szene.z;
+    Leinwand& l = szene.l;
+    Plot& plot = szene.plot;
     EXPECT_EQ(l.befehle(), 675u);
     EXPECT_EQ(pruefsumme(l), 0xaf92171e3395a577ull);
     std::uint64_t h = 0;
