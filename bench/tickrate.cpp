@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     std::uint64_t bilder0 = 0, weckrufe0 = 0;
     long wechsel0 = 0;
     QTimer::singleShot(500, [&] {
+        k.Timer1->aufwachen(); // the ticks owed up to this instant, so that the count starts on time
         ticks0 = k.ticks();
         cpu0 = cpu_sekunden();
         bilder0 = k.PaintBox1->bilder();
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(static_cast<int>(sekunden * 1000), Qt::PreciseTimer, &app, [&] { app.quit(); });
     });
     app.exec();
+    k.Timer1->aufwachen();
     const double dauer = uhr.nsecsElapsed() / 1e9;
     const double cpu = cpu_sekunden() - cpu0;
     const long geweckt = wechsel() - wechsel0;
