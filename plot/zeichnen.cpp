@@ -27,7 +27,6 @@ Pixel gerundet(double v) {
 #endif
 }
 
-
 } // namespace
 
 // The red arrows of one interaction, owed to the canvas: the swarm as the
