@@ -19,23 +19,20 @@ namespace kwiek {
 
 namespace {
 
-__extension__ typedef __int128 I128;
-
-// Floor and ceiling of a / b for b > 0.
-I128 floor_div(I128 a, I128 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-I128 ceil_div(I128 a, I128 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
-
 // Where the designed pixels lie on the device: pixel x covers the device columns
 // from ab(x) up to ab(x + 1), ab(x) = floor(x * skala + 1/2). At a whole ratio
 // that is a block of skala by skala; at 1 it is the pixel itself.
 Pixel ab(Pixel x, double skala) { return static_cast<Pixel>(std::floor(static_cast<double>(x) * skala + 0.5)); }
 
+} // namespace
+
 struct Abbildung {
     double skala;
-    std::vector<Pixel> spalte, zeile;             // device start of each designed column and row, and one past the last
+    Pixel breite, hoehe;
+    std::vector<Pixel> spalte, zeile;         // device start of each designed column and row, and one past the last
     std::vector<Pixel> spalte_von, zeile_von; // the designed column and row of each device one
 
-    Abbildung(Pixel breite, Pixel hoehe, double s) : skala(s) {
+    Abbildung(Pixel b, Pixel h, double s) : skala(s), breite(b), hoehe(h) {
         for (Pixel x = 0; x <= breite; ++x) spalte.push_back(ab(x, s));
         for (Pixel y = 0; y <= hoehe; ++y) zeile.push_back(ab(y, s));
         for (Pixel x = 0; x < breite; ++x)
@@ -46,6 +43,14 @@ struct Abbildung {
     Pixel geraet_breite() const { return spalte.back(); }
     Pixel geraet_hoehe() const { return zeile.back(); }
 };
+
+namespace {
+
+__extension__ typedef __int128 I128;
+
+// Floor and ceiling of a / b for b > 0.
+I128 floor_div(I128 a, I128 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+I128 ceil_div(I128 a, I128 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
 struct Raster {
     std::uint32_t* bits;
@@ -316,26 +321,44 @@ bool passt(const Aufzeichnung& a, const QImage& bild, double skala) {
 
 } // namespace
 
-void rastern(const Aufzeichnung& a, QImage& bild, double skala) {
+namespace {
+
+// The whole picture, with the device places of a ratio other than 1.
+void ganz_rastern(const Aufzeichnung& a, QImage& bild, double skala, const Abbildung* abb) {
     if (!passt(a, bild, skala)) {
         bild = QImage(geraetegroesse(a, skala), QImage::Format_RGB32);
         bild.setDevicePixelRatio(skala);
     }
     bild.fill(argb_aus(a.hintergrund));
     if (a.breite == 0 || a.hoehe == 0) return;
+    zeichne(a, Raster{reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, a.breite, a.hoehe, abb});
+}
+
+} // namespace
+
+void rastern(const Aufzeichnung& a, QImage& bild, double skala) {
     std::optional<Abbildung> abb;
-    if (skala != 1.0) abb.emplace(a.breite, a.hoehe, skala);
-    zeichne(a, Raster{reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, a.breite, a.hoehe,
-                      abb ? &*abb : nullptr});
+    if (skala != 1.0 && a.breite > 0 && a.hoehe > 0) abb.emplace(a.breite, a.hoehe, skala);
+    ganz_rastern(a, bild, skala, abb ? &*abb : nullptr);
+}
+
+const Abbildung* Bildmacher::abbildung(const Aufzeichnung& a, double skala) {
+    if (skala == 1.0 || a.breite <= 0 || a.hoehe <= 0) return nullptr;
+    if (!abb_ || abb_->skala != skala || abb_->breite != a.breite || abb_->hoehe != a.hoehe)
+        abb_ = std::make_unique<Abbildung>(a.breite, a.hoehe, skala);
+    return abb_.get();
 }
 
 void Leinwand::rastern(QImage& bild) const { kwiek::rastern(aufzeichnung(), bild); }
 
 Pixel Bildmacher::geraet(Pixel x, double skala) { return ab(x, skala); }
 
+Bildmacher::Bildmacher() = default;
+Bildmacher::~Bildmacher() = default;
+
 std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, QImage& bild, double skala) {
     const auto ganz = [&]() -> std::vector<Rechteck> {
-        rastern(a, bild, skala);
+        ganz_rastern(a, bild, skala, abbildung(a, skala));
         letzte_ = a;
         skala_ = skala;
         gueltig_ = true;
@@ -377,8 +400,7 @@ std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, QImage& bil
     if (zahl * 2 > schmutzig_.size()) return ganz(); // most of it: at once is cheaper
 
     // Clear the marked tiles, then draw everything there and nowhere else.
-    std::optional<Abbildung> abb;
-    if (skala != 1.0) abb.emplace(a.breite, a.hoehe, skala);
+    const Abbildung* abb = abbildung(a, skala);
     const auto gx = [&](Pixel x) { return abb ? abb->spalte[static_cast<std::size_t>(x)] : x; };
     const auto gy = [&](Pixel y) { return abb ? abb->zeile[static_cast<std::size_t>(y)] : y; };
     std::vector<Rechteck> neu;
@@ -400,7 +422,7 @@ std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, QImage& bil
             tx = ende;
         }
     }
-    Raster r{bits, zeile, a.breite, a.hoehe, abb ? &*abb : nullptr, schmutzig_.data(), kx};
+    Raster r{bits, zeile, a.breite, a.hoehe, abb, schmutzig_.data(), kx};
     zeichne(a, r);
     letzte_ = a;
     return neu;

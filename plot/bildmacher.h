@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "aufzeichnung.h"
@@ -8,6 +9,8 @@
 class QImage;
 
 namespace kwiek {
+
+struct Abbildung;
 
 struct Rechteck {
     int x, y, breite, hoehe;
@@ -26,19 +29,25 @@ class Bildmacher {
 public:
     static constexpr int kachel = 32; // pixels along each side of a tile
 
+    Bildmacher();
+    ~Bildmacher();
+    Bildmacher(const Bildmacher&) = delete;
+    Bildmacher& operator=(const Bildmacher&) = delete;
+
     // Brings bild to the picture of a; returns where its pixels were drawn anew,
     // in designed pixels.
     std::vector<Rechteck> nachfuehren(const Aufzeichnung& a, QImage& bild, double skala = 1.0);
     // The first device pixel of designed pixel x.
     static Pixel geraet(Pixel x, double skala);
-    // The next picture is drawn whole.
-    void vergessen() { gueltig_ = false; }
 
 private:
+    const Abbildung* abbildung(const Aufzeichnung& a, double skala);
+
     Aufzeichnung letzte_; // what bild shows
     bool gueltig_ = false;
     double skala_ = 1.0;
     std::vector<std::uint8_t> schmutzig_;
+    std::unique_ptr<Abbildung> abb_; // the device places of the last size and ratio other than 1
 };
 
 } // namespace kwiek

@@ -14,8 +14,6 @@ public:
     explicit Abschied(QObject* parent = nullptr);
     ~Abschied() override;
 
-    bool bereit() const { return melder_ != nullptr; }
-
 signals:
     void erbeten();
 

@@ -39,7 +39,6 @@ public:
     // wake-up may run, so that nothing is dropped on a merely busy machine.
     static constexpr int verborgen_ms = 50;
     std::uint64_t weckrufe() const { return weckrufe_; }
-    std::int64_t verworfen() const { return takt_.verworfen(); }
 
 signals:
     void OnTimer();
