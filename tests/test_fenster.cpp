@@ -617,9 +617,11 @@ private slots:
             QVERIFY2(frame >= 7 && frame < Zeitgeber::verborgen_ms, qPrintable(QString::number(frame)));
             const auto weckrufe = k.Timer1->weckrufe();
             const auto ticks = k.ticks();
+            QElapsedTimer dauer;
+            dauer.start();
             QTest::qWait(300);
             const int w = static_cast<int>(k.Timer1->weckrufe() - weckrufe);
-            QVERIFY2(w >= 3 && w <= 300 / frame + 2, qPrintable(QString::number(w)));
+            QVERIFY2(w >= 3 && w <= dauer.elapsed() / frame + 2, qPrintable(QString::number(w)));
             QVERIFY(k.ticks() - ticks >= 4u * w); // several ticks per wake-up
         });
         QCOMPARE(k.Timer1->weckabstand_ms(), Zeitgeber::verborgen_ms);
@@ -743,8 +745,9 @@ private slots:
             uhr.vor(17);
             k.Timer1->aufwachen();
             QCOMPARE(k.PaintBox1->bilder(), bilder); // no picture inside the wake-up
+            QTRY_COMPARE(k.PaintBox1->bilder(), bilder + 1);
             QTest::qWait(40);
-            QCOMPARE(k.PaintBox1->bilder(), bilder + 1);
+            QCOMPARE(k.PaintBox1->bilder(), bilder + 1); // and one only
             // the picture shown is that of the last tick
             const QImage gezeigt = k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QImage jetzt;
