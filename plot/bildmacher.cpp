@@ -192,7 +192,6 @@ private:
     std::map<std::tuple<std::string, std::string, int, Farbe, Farbe, double>, Zelle> zellen_;
 };
 
-
 using Befehl = Aufzeichnung::Befehl;
 using Art = Aufzeichnung::Art;
 
@@ -318,10 +317,6 @@ bool passt(const Aufzeichnung& a, const QImage& bild, double skala) {
     return bild.size() == geraetegroesse(a, skala) && bild.format() == QImage::Format_RGB32 &&
            bild.devicePixelRatio() == skala;
 }
-
-} // namespace
-
-namespace {
 
 // The whole picture, with the device places of a ratio other than 1.
 void ganz_rastern(const Aufzeichnung& a, QImage& bild, double skala, const Abbildung* abb) {
