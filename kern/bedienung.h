@@ -6,12 +6,13 @@
 namespace kwiek {
 
 // The state of every control of the simulation window, and what of the
-// window's look the plot draws with. A front end fills it from its layout.
+// window's look the plot draws with. A front end fills it from its layout;
+// the values here are those of the designed layout.
 struct Bedienung {
     bool netz = false;        // CheckBox1, "Netz zeichnen"
-    bool schwarm = false;     // schwarmbox, "Schwarm"
+    bool schwarm = true;      // schwarmbox, "Schwarm"
     bool interaktion = false; // interaktion, "Interaktion"
-    bool reflexion = false;   // reflexionsbox, "Reflexion"
+    bool reflexion = true;    // reflexionsbox, "Reflexion"
     int v_scroll = 10;        // "v- Masstab"
     int s_scroll = 10;        // "s- Masstab"
     int dt_scroll = 10;       // "dt"

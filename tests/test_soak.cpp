@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -66,42 +67,21 @@ private:
             if (art != 12 && wuerfel(40) == 0) { // the next handler fails at its start
                 k.fehlergrenze().probe = [](const char*) { throw std::runtime_error("injected"); };
             }
+            // Which handler each control runs, and so what it does to the swarm
+            // and its window, is the core's table; the soak only works the controls.
+            std::optional<Ereignis> e;
             switch (art) {
-            case 0:
-                k.CheckBox1->click();
-                gezeichnet = true;
-                break;
-            case 1:
-                k.schwarmbox->click();
-                generiert = gezeichnet = true;
-                fenster_ = Fenster::ursprung;
-                break;
-            case 2: k.interaktion->click(); break;
-            case 3:
-                k.reflexionsbox->click();
-                gezeichnet = true;
-                break;
-            case 4: scroll(k.v_scroll); break;
-            case 5: scroll(k.s_scroll); break;
-            case 6:
-                gezeichnet = scroll(k.dt_scroll);
-                break;
-            case 7:
-                klick(k.mittepanel);
-                fenster_ = Fenster::mitte;
-                gezeichnet = true;
-                break;
-            case 8:
-                klick(k.generatorpanel);
-                generiert = true;
-                fenster_ = Fenster::ursprung;
-                break;
-            case 9:
-                klick(k.zeichenpanel);
-                fenster_ = Fenster::ursprung;
-                gezeichnet = true;
-                break;
-            case 10: klick(k.Panel2); break;
+            case 0: k.CheckBox1->click(), e = Ereignis::netz_box; break;
+            case 1: k.schwarmbox->click(), e = Ereignis::schwarm_box; break;
+            case 2: k.interaktion->click(), e = Ereignis::interaktion_box; break;
+            case 3: k.reflexionsbox->click(), e = Ereignis::reflexion_box; break;
+            case 4: e = scroll(k.v_scroll, Ereignis::v_scroll); break;
+            case 5: e = scroll(k.s_scroll, Ereignis::s_scroll); break;
+            case 6: e = scroll(k.dt_scroll, Ereignis::dt_scroll); break;
+            case 7: klick(k.mittepanel), e = Ereignis::mitte_panel; break;
+            case 8: klick(k.generatorpanel), e = Ereignis::generator_panel; break;
+            case 9: klick(k.zeichenpanel), e = Ereignis::zeichen_panel; break;
+            case 10: klick(k.Panel2), e = Ereignis::stop_panel; break;
             case 11:
                 if (k.isVisible()) {
                     klick(k.Beenden);
@@ -110,7 +90,7 @@ private:
                 break;
             case 12:
                 if (!k.isVisible()) {
-                    fenster_ = Fenster::ursprung;
+                    fenster_ = Fenster::ursprung; // the showing resets the window
                     // the steps that follow run inside the modal showing, until "Zurück"
                     QTimer::singleShot(0, [this] { lauf_bis_ende(); });
                     klick(p_.kwiektitelform.Panel2);
@@ -125,13 +105,20 @@ private:
                     k.fehlergrenze().probe = nullptr; // a fault ends one tick only
                 }
             }
+            if (e) {
+                const Wirkung w = wirkung(*e);
+                generiert = w.generiert;
+                gezeichnet = w.gezeichnet;
+                if (w.ursprung) fenster_ = Fenster::ursprung;
+                if (w.mitte) fenster_ = Fenster::mitte;
+            }
             const bool gescheitert = k.fehlergrenze().fehler() != fehler_vorher;
             k.fehlergrenze().probe = nullptr;
             fehler += gescheitert;
             if (gescheitert) {
                 delete k.fehlergrenze().box();
                 // the handler ended before it did anything: the window is where it was
-                if (art != 0 && art != 10 && art < 13) fenster_ = fenster_vorher;
+                fenster_ = fenster_vorher;
             }
             if (generiert && !gescheitert) erlaubt_neu();
             pruefe(gezeichnet && !gescheitert);
@@ -141,8 +128,8 @@ private:
         if (k.isVisible()) klick(k.Beenden);
     }
 
-    // Moves a scroll bar; true when its position changed.
-    bool scroll(QScrollBar* s) {
+    // Moves a scroll bar; its event when its position changed.
+    std::optional<Ereignis> scroll(QScrollBar* s, Ereignis e) {
         const int vorher = s->value();
         switch (wuerfel(4)) {
         case 0: s->setValue(s->minimum()); break;
@@ -150,8 +137,8 @@ private:
         case 2: s->triggerAction(wuerfel(2) ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub); break;
         default: s->setValue(s->minimum() + wuerfel(s->maximum() - s->minimum() + 1));
         }
-        if (s != p_.kwiekform.dt_scroll && s->value() != vorher) fenster_ = Fenster::ursprung;
-        return s->value() != vorher;
+        if (s->value() == vorher) return std::nullopt;
+        return e;
     }
 
     void scheitere(const QString& was) {
