@@ -323,3 +323,75 @@ TEST(Kern, GroesseFolgtDemFensterDerMassstabBleibt) {
     EXPECT_EQ(k.zustand().xfaktor, 815.0 / 20);
     EXPECT_EQ(k.zustand().yfaktor, 700.0 / 20);
 }
+
+namespace {
+
+// FNV-1a over the bits of the state and the record: the same on every machine.
+struct Pruefsumme {
+    std::uint64_t h = 1469598103934665603ull;
+    void mische(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    }
+    void mische(double d) {
+        std::uint64_t v;
+        std::memcpy(&v, &d, sizeof v);
+        mische(v);
+    }
+};
+
+std::uint64_t summe(Kern& k) {
+    Pruefsumme p;
+    const Zustand& z = k.zustand();
+    for (int i = 0; i <= kapazitaet; ++i) {
+        p.mische(z.x[i]);
+        p.mische(z.y[i]);
+        p.mische(z.vx[i]);
+        p.mische(z.vy[i]);
+    }
+    for (double d : {z.xmin, z.xmax, z.ymin, z.ymax, z.xfaktor, z.yfaktor, z.smasstab, z.vmasstab, z.dt}) p.mische(d);
+    p.mische(std::uint64_t(z.paar1) << 32 | std::uint32_t(z.paar2));
+    for (const auto& e : k.leinwand().protokoll()) {
+        p.mische(std::uint64_t(e.art) << 32 | e.farbe);
+        for (Pixel v : {e.x0, e.y0, e.x1, e.y1}) p.mische(std::uint64_t(v));
+        for (char c : e.text) p.mische(std::uint64_t(static_cast<unsigned char>(c)));
+    }
+    return p.h;
+}
+
+} // namespace
+
+// A seeded run of every kind of event, pinned: the state and the record come
+// out to the same bits with the x87 type, with the software type, on every
+// processor and in the browser.
+TEST(Kern, GesaeterLaufGleichAufJederMaschine) {
+    Fixture fx;
+    Kern& k = fx.kern;
+    struct Schritt {
+        Ereignis e;
+        int wert, ticks;
+    };
+    const Schritt lauf[] = {
+        {Ereignis::start_panel, 0, 0},     {Ereignis::zeigen, 0, 0},          {Ereignis::netz_box, 1, 0},
+        {Ereignis::interaktion_box, 1, 300}, {Ereignis::mitte_panel, 0, 0},   {Ereignis::dt_scroll, 37, 200},
+        {Ereignis::schwarm_box, 0, 0},     {Ereignis::s_scroll, 3, 300},      {Ereignis::v_scroll, 55, 50},
+        {Ereignis::reflexion_box, 0, 400}, {Ereignis::generator_panel, 0, 0}, {Ereignis::zeichen_panel, 0, 100},
+        {Ereignis::s_scroll, 100, 100},    {Ereignis::mitte_panel, 0, 0},
+    };
+    std::vector<std::uint64_t> summen;
+    for (const Schritt& s : lauf) {
+        k.ereignis(s.e, s.wert);
+        for (int t = 0; t < s.ticks; ++t) k.ereignis(Ereignis::tick);
+        summen.push_back(summe(k));
+    }
+    EXPECT_EQ(fx.grenze.fehler(), 0);
+    const std::vector<std::uint64_t> gepinnt = {
+        0x21c3d6c4764440ccull, 0xc7cd701d0131ef6eull, 0x59ba99070b1deda4ull, 0x5e1505bf7974f7a9ull,
+        0x6ffc4ef42ee973cbull, 0xc173775a065978fdull, 0x5ead6e412ce6ea77ull, 0xfa9be8fac565b9dfull,
+        0x27de0cf23891f415ull, 0x861ca27a368dc6dfull, 0x745bcbb39a85af60ull, 0xebd58bc3c3118551ull,
+        0xaea293f008a27e54ull, 0x7005e198422e9f32ull,
+    };
+    EXPECT_EQ(summen, gepinnt);
+}
