@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <set>
 #include <utility>
 #include <stdexcept>
 #include <string>
 
 #include "kern.h"
+#include "soak_invarianten.h"
 
 using namespace kwiek;
 
@@ -394,4 +396,52 @@ TEST(Kern, GesaeterLaufGleichAufJederMaschine) {
         0xaea293f008a27e54ull, 0x7005e198422e9f32ull,
     };
     EXPECT_EQ(summen, gepinnt);
+}
+
+// The core driven straight, without windows: random but reproducible events
+// with faults injected now and then, the invariants checked after every one.
+TEST(Kern, SoakOhneFenster) {
+    for (std::uint32_t seed : {3u, 20261216u}) {
+        Fixture fx;
+        Kern& k = fx.kern;
+        std::mt19937 wurf(seed);
+        const auto wuerfel = [&](int n) { return static_cast<int>(wurf() % static_cast<std::uint32_t>(n)); };
+        SoakErwartung erwartung;
+        erwartung.neuer_schwarm(k.zustand());
+        Fensterort ort = Fensterort::ursprung;
+        int fehler = 0;
+        for (int schritt = 0; schritt < 20000; ++schritt) {
+            const Ereignis e = static_cast<Ereignis>(wuerfel(ereignis_zahl));
+            int wert = 0;
+            switch (e) {
+            case Ereignis::netz_box: wert = !k.bedienung().netz; break;
+            case Ereignis::schwarm_box: wert = !k.bedienung().schwarm; break;
+            case Ereignis::interaktion_box: wert = !k.bedienung().interaktion; break;
+            case Ereignis::reflexion_box: wert = !k.bedienung().reflexion; break;
+            case Ereignis::v_scroll: wert = wuerfel(101); break;
+            case Ereignis::s_scroll:
+            case Ereignis::dt_scroll: wert = 1 + wuerfel(100); break;
+            case Ereignis::ende_panel: continue; // the program would end
+            default: break;
+            }
+            const bool stoerung = wuerfel(40) == 0;
+            if (stoerung) fx.grenze.probe = [](const char*) { throw std::runtime_error("injected"); };
+            const int fehler_vorher = fx.grenze.fehler();
+            const int ticks = e == Ereignis::tick ? 1 + wuerfel(25) : 1;
+            for (int t = 0; t < ticks; ++t) k.ereignis(e, wert);
+            fx.grenze.probe = nullptr;
+            const bool gescheitert = fx.grenze.fehler() != fehler_vorher;
+            fehler += gescheitert;
+            const Wirkung w = wirkung(e);
+            if (!gescheitert) {
+                if (w.generiert) erwartung.neuer_schwarm(k.zustand());
+                if (w.ursprung) ort = Fensterort::ursprung;
+                if (w.mitte) ort = Fensterort::mitte;
+            }
+            const std::string verletzt = erwartung.verletzt(k.zustand(), ort, w.gezeichnet && !gescheitert,
+                                                            k.bedienung().dt_scroll, k.bedienung().v_scroll);
+            ASSERT_TRUE(verletzt.empty()) << "seed " << seed << ", step " << schritt << ": " << verletzt;
+        }
+        EXPECT_GT(fehler, 100);
+    }
 }

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "programm.h"
+#include "soak_invarianten.h"
 #include "schriften.h"
 
 using namespace kwiek;
@@ -26,7 +27,7 @@ namespace {
 
 void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-enum class Fenster { ursprung, mitte };
+using Fenster = Fensterort;
 
 class Soak {
 public:
@@ -34,7 +35,7 @@ public:
         TKwiekform& k = p_.kwiekform;
         // The real timer never fires here: the soak ticks itself, whenever "Stop" left the timer on.
         k.Timer1->setInterval(100'000'000);
-        erlaubt_neu();
+        erwartung_.neuer_schwarm(p_.zustand);
     }
 
     bool lauf() {
@@ -45,14 +46,6 @@ public:
     int ereignisse = 0, ticks = 0, fehler = 0;
 
 private:
-    void erlaubt_neu() {
-        erlaubt_.clear();
-        for (int i = 1; i <= 50; ++i) {
-            erlaubt_.insert({p_.zustand.vx[i], p_.zustand.vy[i]});
-            erlaubt_.insert({-p_.zustand.vx[i], -p_.zustand.vy[i]});
-        }
-    }
-
     int wuerfel(int n) { return static_cast<int>(zufall_() % static_cast<std::uint32_t>(n)); }
 
     void lauf_bis_ende() {
@@ -120,7 +113,7 @@ private:
                 // the handler ended before it did anything: the window is where it was
                 fenster_ = fenster_vorher;
             }
-            if (generiert && !gescheitert) erlaubt_neu();
+            if (generiert && !gescheitert) erwartung_.neuer_schwarm(p_.zustand);
             pruefe(gezeichnet && !gescheitert);
             if (zurueck && !k.isVisible()) return; // back in the title window's "Start"
         }
@@ -149,26 +142,10 @@ private:
 
     // After every step; dt and the arrow scale only right after a redraw.
     void pruefe(bool gezeichnet) {
-        const Zustand& z = p_.zustand;
-        TKwiekform& k = p_.kwiekform;
-        if (z.anzahl != 50) return scheitere("anzahl");
-        if (z.x[0] != 0 || z.y[0] != 0 || z.vx[0] != 0 || z.vy[0] != 0) return scheitere("slot 0");
-        for (int i = 51; i <= kapazitaet; ++i)
-            if (z.x[i] != 0 || z.y[i] != 0 || z.vx[i] != 0 || z.vy[i] != 0) return scheitere(QStringLiteral("slot %1").arg(i));
-        const double s = z.smasstab;
-        if (s < 1 || s > 100 || s != std::floor(s)) return scheitere("smasstab");
-        const double toleranz = 1e-12 * std::max({1.0, std::fabs(z.xmin), std::fabs(z.ymin)});
-        if (std::fabs((z.xmax - z.xmin) - 2 * s) > toleranz || std::fabs((z.ymax - z.ymin) - 2 * s) > toleranz)
-            return scheitere("the window is no square of side 2 * smasstab");
-        if (fenster_ == Fenster::ursprung && (z.xmin != -s || z.xmax != s || z.ymin != -s || z.ymax != s))
-            return scheitere("the window is not on the origin");
-        for (int i = 1; i <= 50; ++i)
-            if (!erlaubt_.count({z.vx[i], z.vy[i]})) return scheitere(QStringLiteral("velocity of bird %1").arg(i));
-        if (z.paar1 < 0 || z.paar1 > 50 || z.paar2 < 0 || z.paar2 > 50) return scheitere("pair");
-        if (gezeichnet) {
-            if (z.dt != dt_aus(k.dt_scroll->value())) return scheitere("dt");
-            if (z.vmasstab != k.v_scroll->value()) return scheitere("vmasstab");
-        }
+        const TKwiekform& k = p_.kwiekform;
+        const std::string fehler =
+            erwartung_.verletzt(p_.zustand, fenster_, gezeichnet, k.dt_scroll->value(), k.v_scroll->value());
+        if (!fehler.empty()) scheitere(QString::fromStdString(fehler));
     }
 
     std::uint32_t seed_;
@@ -177,7 +154,7 @@ private:
     bool ok_ = true;
     std::mt19937 zufall_;
     Programm p_;
-    std::set<std::pair<double, double>> erlaubt_;
+    SoakErwartung erwartung_;
     Fenster fenster_ = Fenster::ursprung;
 };
 
