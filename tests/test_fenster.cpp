@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "programm.h"
+#include "qtbild.h"
 #include "schriften.h"
 
 using namespace kwiek;
@@ -750,8 +751,7 @@ private slots:
             QCOMPARE(k.PaintBox1->bilder(), bilder + 1); // and one only
             // the picture shown is that of the last tick
             const QImage gezeigt = k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QImage jetzt;
-            k.leinwand().rastern(jetzt);
+            const QImage jetzt = ganzes_bild(k.leinwand().aufzeichnung());
             QCOMPARE(gezeigt, jetzt);
         }
         k.hide();
