@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bild.h"
 #include "bildmacher.h"
 #include "interaktion.h"
 #include "leinwand.h"
+#include "qttext.h"
+#include "rasterer.h"
+#include "textzellen.h"
 #include "schwarm.h"
 #include "zeichnen.h"
 
@@ -85,10 +89,12 @@ BENCHMARK(BM_tick)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
 void BM_bild_zeigen(benchmark::State& s) {
     Szene sz(50, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
     sz.tick();
-    QImage bild;
+    QtTextquelle quelle;
+    Textzellen zellen(quelle);
+    Bild bild;
     for (auto _ : s) {
-        sz.l.rastern(bild);
-        benchmark::DoNotOptimize(bild.constBits());
+        rastern(sz.l.aufzeichnung(), zellen, bild);
+        benchmark::DoNotOptimize(bild.pixel.data());
     }
 }
 BENCHMARK(BM_bild_zeigen)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
@@ -97,8 +103,9 @@ BENCHMARK(BM_bild_zeigen)->Args({615, 585})->Args({1920, 1080})->Args({3840, 216
 // picture made only where they changed it.
 void BM_frame(benchmark::State& s) {
     Szene sz(50, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
-    Bildmacher macher;
-    QImage bild;
+    QtTextquelle quelle;
+    Bildmacher macher(quelle);
+    Bild bild;
     for (auto _ : s) {
         for (int t = 0; t < 8; ++t) sz.tick();
         benchmark::DoNotOptimize(macher.nachfuehren(sz.l.aufzeichnung(), bild).size());
@@ -123,10 +130,12 @@ BENCHMARK(BM_groesstes_netz);
 void BM_bild_zeigen_groesstes_netz(benchmark::State& s) {
     Szene sz(50, 615, 585);
     groesstes_netz(sz);
-    QImage bild;
+    QtTextquelle quelle;
+    Textzellen zellen(quelle);
+    Bild bild;
     for (auto _ : s) {
-        sz.l.rastern(bild);
-        benchmark::DoNotOptimize(bild.constBits());
+        rastern(sz.l.aufzeichnung(), zellen, bild);
+        benchmark::DoNotOptimize(bild.pixel.data());
     }
 }
 BENCHMARK(BM_bild_zeigen_groesstes_netz);
@@ -198,10 +207,12 @@ BENCHMARK(BM_tick_qpainter_baseline);
 // Ours for the same work, with the picture made once per tick as the baseline does.
 void BM_tick_mit_bild(benchmark::State& s) {
     Szene sz(50, 615, 585);
-    QImage bild;
+    QtTextquelle quelle;
+    Textzellen zellen(quelle);
+    Bild bild;
     for (auto _ : s) {
         sz.tick();
-        sz.l.rastern(bild);
+        rastern(sz.l.aufzeichnung(), zellen, bild);
     }
 }
 BENCHMARK(BM_tick_mit_bild);
