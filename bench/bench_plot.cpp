@@ -11,6 +11,7 @@
 #include "bild.h"
 #include "bildmacher.h"
 #include "interaktion.h"
+#include "kern.h"
 #include "leinwand.h"
 #include "qttext.h"
 #include "rasterer.h"
@@ -22,26 +23,27 @@ using namespace kwiek;
 
 namespace {
 
+// The program's core with every check box ticked, and a plot of its own on
+// the core's canvas for the pieces of a tick.
 struct Szene {
-    Zustand z{};
-    Zufall r;
-    Leinwand l;
-    Plot plot;
-    Regler g;
+    Fehlergrenze grenze;
+    Kern kern{grenze, {[] { return 0u; }, [] { return std::int64_t(0); }}};
+    Zustand& z = kern.zustand();
+    Leinwand& l = kern.leinwand();
+    Plot plot{z, l};
 
-    Szene(int anzahl, int breite, int hoehe) : l(breite, hoehe, 0x00EFEFEF, {"System", 13}, schwarz), plot(z, l) {
-        g.breite = breite;
-        g.hoehe = hoehe;
-        anlegen(z, r, g, true);
+    Szene(int anzahl, int breite, int hoehe) {
+        Bedienung b;
+        b.breite = breite;
+        b.hoehe = hoehe;
+        b.netz = b.interaktion = b.reflexion = true;
+        b.grund = 0x00EFEFEF;
+        kern.erschaffen(b);
         z.anzahl = anzahl;
-        schwarmerzeugen(z, r, g, true);
-        fensterzuruecksetzen(z, r, g, 0);
+        kern.ereignis(Ereignis::generator_panel);
+        kern.ereignis(Ereignis::fensterreset);
     }
-    void tick() {
-        zeitschritt(z, true);
-        plot.interaktionberechnen();
-        plot.vektorenzeichnen(g.v_scroll, g.dt_scroll, true);
-    }
+    void tick() { kern.ereignis(Ereignis::tick); }
 };
 
 void BM_zeitschritt(benchmark::State& s) {
