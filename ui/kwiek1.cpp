@@ -66,7 +66,10 @@ void TKwiekform::Timer1Timer() {
 }
 
 void TKwiekform::Panel2Click() {
-    grenze_.behandle("Panel2Click", [this] { Timer1->setLaeuft(!Timer1->laeuft()); });
+    grenze_.behandle("Panel2Click", [this] {
+        Timer1->setLaeuft(!Timer1->laeuft());
+        Panel2->setEingerastet(!Timer1->laeuft()); // screen readers: "Stop" pressed in while the swarm stands
+    });
 }
 
 void TKwiekform::BeendenClick() {
