@@ -9,17 +9,6 @@
 #include "kanten.h"
 #include "zugang.h"
 
-namespace {
-
-void melde_zustand(Tafelknopf* k, void (*setze)(QAccessible::State&)) {
-    QAccessible::State s;
-    setze(s);
-    QAccessibleStateChangeEvent ev(k, s);
-    QAccessible::updateAccessibility(&ev);
-}
-
-} // namespace
-
 Tafelknopf::Tafelknopf(QWidget* parent) : QWidget(parent) {
     zugang_einrichten();
     setFocusPolicy(Qt::NoFocus);
@@ -74,13 +63,10 @@ void Tafelknopf::tastenNehmen() {
 void Tafelknopf::setEingerastet(bool e) {
     if (e == eingerastet_) return;
     eingerastet_ = e;
-    melde_zustand(this, [](QAccessible::State& s) { s.checked = true; });
-}
-
-void Tafelknopf::setGedrueckt(bool g) {
-    if (g == gedrueckt_) return;
-    gedrueckt_ = g;
-    melde_zustand(this, [](QAccessible::State& s) { s.pressed = true; });
+    QAccessible::State s;
+    s.checked = true;
+    QAccessibleStateChangeEvent ev(this, s);
+    QAccessible::updateAccessibility(&ev);
 }
 
 void Tafelknopf::setZeigtKuerzel(bool z) {
@@ -91,12 +77,7 @@ void Tafelknopf::setZeigtKuerzel(bool z) {
 
 bool Tafelknopf::event(QEvent* e) {
     if (e->type() == QEvent::Shortcut) {
-        // A key presses the panel as the mouse does: down, up, then the click.
-        if (isEnabled()) {
-            setGedrueckt(true);
-            setGedrueckt(false);
-            klicken();
-        }
+        if (isEnabled()) klicken(); // as the mouse's click
         return true;
     }
     return QWidget::event(e);
@@ -149,11 +130,11 @@ void Tafelknopf::paintEvent(QPaintEvent*) {
 }
 
 void Tafelknopf::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) setGedrueckt(true);
+    if (e->button() == Qt::LeftButton) gedrueckt_ = true;
 }
 
 void Tafelknopf::mouseReleaseEvent(QMouseEvent* e) {
     const bool war = gedrueckt_;
-    setGedrueckt(false);
+    gedrueckt_ = false;
     if (war && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }

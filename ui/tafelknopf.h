@@ -43,7 +43,7 @@ public:
     bool eingerastet() const { return eingerastet_; }
     void setEingerastet(bool e);
 
-    bool gedrueckt() const { return gedrueckt_; }
+    bool gedrueckt() const { return gedrueckt_; } // the mouse is down on it
     bool zeigtKuerzel() const { return zeigt_kuerzel_; }
 
     // A click, as the mouse gives it.
@@ -61,7 +61,6 @@ protected:
 
 private:
     void tastenNehmen();
-    void setGedrueckt(bool g);
     void setZeigtKuerzel(bool z);
 
     QString caption_;
