@@ -413,6 +413,7 @@ private slots:
         QTest::keyClick(&k, Qt::Key_S, Qt::AltModifier);
         QVERIFY(!k.Timer1->laeuft());
         QVERIFY(stop->state().checked);
+        QVERIFY(stop->state().pressed);
         klick(k.Panel2);
         QVERIFY(k.Timer1->laeuft());
         QVERIFY(!stop->state().checked);

@@ -29,7 +29,8 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.pressed = knopf()->gedrueckt();
+        // A toggle that is in reads as pressed, as toggle buttons do.
+        s.pressed = knopf()->gedrueckt() || (knopf()->umschalter() && knopf()->eingerastet());
         s.checkable = knopf()->umschalter();
         s.checked = knopf()->umschalter() && knopf()->eingerastet();
         return s;
