@@ -334,7 +334,13 @@ private slots:
                     QCOMPARE(b.pixel(r.bottomRight()), grund);
                 }
         }
-        // A press of the mouse hides the mark again, and the panel is as designed.
+        // A press of the mouse hides the mark again, the style's own frame on the check box
+        // with it, and the panel is as designed.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k.CheckBox1));
+        QTest::mouseClick(k.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k.CheckBox1));
+        QVERIFY(!k.Panel1->markiert());
+        QCOMPARE(bild(k.Panel1), entworfen);
         QTest::mouseClick(k.v_scroll, Qt::LeftButton, {}, daumen.center());
         QTest::mouseMove(k.PaintBox1, QPoint(5, 5));
         QVERIFY(!k.Panel1->markiert());

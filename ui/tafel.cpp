@@ -52,6 +52,11 @@ QWidget* Tafel::markiert() const {
 void Tafel::setTastatur(bool t) {
     if (t == tastatur_) return;
     tastatur_ = t;
+    // The style's own faint focus frame on a check box follows the same rule.
+    if (!t && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        if (QWidget* f = window()->focusWidget()) f->update();
+    }
     markeErneuern();
 }
 
