@@ -443,12 +443,19 @@ private slots:
         QVERIFY(!dialog->state().modal);
         aktiv(&p.kwiektitelform);
         bool modal = false;
+        bool titel_blieb = false;
         QTimer::singleShot(0, [&] {
             modal = dialog->state().modal;
+            // The title window's keys are blocked with it: "Ende" stays unpressed.
+            QTest::keyClick(&p.kwiektitelform, Qt::Key_E, Qt::AltModifier);
+            QTest::keyClick(&p.kwiektitelform, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            titel_blieb = p.kwiektitelform.isVisible() && k.isVisible();
             k.close();
         });
         QTest::keyClick(&p.kwiektitelform, Qt::Key_Return);
         QVERIFY(modal);
+        QVERIFY(titel_blieb);
         QVERIFY(!dialog->state().modal);
         // The title once: the shadow beneath it is there for the eye alone.
         auto* bild = QAccessible::queryAccessibleInterface(p.kwiektitelform.Image1);
