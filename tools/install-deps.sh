@@ -11,6 +11,7 @@ pakete=(
   xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev
   qt6-wayland weston
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox libglib2.0-bin
   desktop-file-utils appstream dpkg-dev file
   g++-aarch64-linux-gnu qemu-user googletest
 )

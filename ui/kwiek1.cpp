@@ -61,6 +61,7 @@ kwiek::Bedienung TKwiekform::aus_layout() const {
 void TKwiekform::uebernehmen(const kwiek::Antwort& a) {
     if (a.bild) PaintBox1->bildGeaendert();
     Timer1->setLaeuft(a.laeuft);
+    Panel2->setEingerastet(!a.laeuft); // screen readers: "Stop" pressed in while the swarm stands
     if (a.schliessen && isVisible()) close();
 }
 
