@@ -5,6 +5,7 @@
 
 #include "farbe.h"
 #include "interaktion.h"
+#include "platzierung.h"
 #include "schema.h"
 #include "schwarm.h"
 
@@ -27,7 +28,7 @@ TKwiekform::TKwiekform(kwiek::Zustand& zustand, kwiek::Zufall& zufall, Uhr uhr, 
     leinwand_ = kwiek::Leinwand(0, 0, farbe_aus(palette().color(QPalette::Window)),
                                 kwiek::Schrift{font().family().toStdString(), font().pixelSize() > 0 ? font().pixelSize() : 13},
                                 farbe_aus(palette().color(QPalette::WindowText)));
-    move(property("fensterlage").toPoint());
+    platzieren(*this, property("fensterlage").toPoint());
     // Lay the controls out now, so that the plot has its size before the first swarm.
     layout()->activate();
     PaintBox1->zeige(&leinwand_);

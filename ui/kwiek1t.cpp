@@ -1,6 +1,7 @@
 #include "kwiek1t.h"
 
 #include "kwiek1.h"
+#include "platzierung.h"
 #include "schema.h"
 #include "zugang.h"
 
@@ -8,7 +9,7 @@ Tkwiektitelform::Tkwiektitelform(QWidget* parent) : QWidget(parent), grenze_(thi
     zugang_einrichten();
     setupUi(this);
     schema_weitergeben(this);
-    move(property("fensterlage").toPoint());
+    platzieren(*this, property("fensterlage").toPoint());
 }
 
 void Tkwiektitelform::Panel2Click() {
