@@ -34,9 +34,21 @@ double verlangter_faktor = 1.0;
 
 void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-// The pixels of w as the window shows them, at the screen's resolution.
+// The pixels of w as the screen shows them, at its resolution. Up to a ratio of 1
+// they are taken from the window's backing store, as the offscreen screen hands it
+// out: a widget's grab() paints anew, and below 1 it would not show what the screen
+// got. Above 1 that screen hands out only the window's size in logical pixels of its
+// store, so there grab() stands in: at such ratios it paints exactly as the window does.
 QImage gezeigt(QWidget* w) {
-    return w->window()->grab(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* fenster = w->window();
+    const double dpr = fenster->devicePixelRatioF();
+    const QRect flaeche(w->mapTo(fenster, QPoint(0, 0)), w->size());
+    if (dpr > 1.0) return fenster->grab(flaeche).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage ganz = fenster->screen()->grabWindow(fenster->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto unten = [dpr](int v) { return static_cast<int>(std::floor(v * dpr)); };
+    const auto oben = [dpr](int v) { return static_cast<int>(std::ceil(v * dpr)); };
+    return ganz.copy(QRect(QPoint(unten(flaeche.left()), unten(flaeche.top())),
+                           QPoint(oben(flaeche.right() + 1) - 1, oben(flaeche.bottom() + 1) - 1)));
 }
 
 int zaehle(const QImage& b, bool (*passt)(QRgb)) {
