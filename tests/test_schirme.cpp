@@ -19,9 +19,11 @@
 #include <vector>
 
 #include "anzeige.h"
+#include "geraet.h"
 #include "massstab.h"
 #include "platzierung.h"
 #include "programm.h"
+#include "qtbild.h"
 #include "schriften.h"
 #include "uebersetzung.h"
 
@@ -230,8 +232,7 @@ private slots:
         klick(k.zeichenpanel);
         const QImage bild = k.PaintBox1->bild();
         QCOMPARE(bild.devicePixelRatio(), dpr);
-        QImage entwurf;
-        k.leinwand().rastern(entwurf);
+        const QImage entwurf = ganzes_bild(k.leinwand().aufzeichnung());
         const std::vector<int> soll = punktspalten(entwurf), ist = punktspalten(bild);
         QVERIFY(soll.size() >= 15);
         QCOMPARE(ist.size(), soll.size());
@@ -242,7 +243,7 @@ private slots:
         double tiefster = 1e9, hoechster = -1e9;
         QStringList spalten;
         for (std::size_t i = 0; i < ist.size(); ++i) {
-            QCOMPARE(ist[i], static_cast<int>(Bildmacher::geraet(soll[i], dpr)));
+            QCOMPARE(ist[i], static_cast<int>(geraet(soll[i], dpr)));
             const double rest = ist[i] - static_cast<double>(i) * abstand;
             tiefster = std::min(tiefster, rest);
             hoechster = std::max(hoechster, rest);
