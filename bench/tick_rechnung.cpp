@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
         const auto t0 = std::chrono::steady_clock::now();
         for (int t = 0; t < n; ++t) {
             zeitschritt(z, true);
-            plot.interaktionberechnen();
-            plot.vektorenzeichnen(g.v_scroll, g.dt_scroll, true);
+            interaktion_mit_pfeilen(z, plot);
+            neuzeichnen(z, plot, g.v_scroll, g.dt_scroll, true);
         }
         runden.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / n);
     }

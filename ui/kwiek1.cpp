@@ -39,7 +39,7 @@ kwiek::Regler TKwiekform::regler() const {
 }
 
 void TKwiekform::zeichnen() {
-    plot_.vektorenzeichnen(v_scroll->value(), dt_scroll->value(), CheckBox1->isChecked());
+    kwiek::neuzeichnen(z_, plot_, v_scroll->value(), dt_scroll->value(), CheckBox1->isChecked());
     PaintBox1->bildGeaendert();
 }
 
@@ -59,7 +59,7 @@ void TKwiekform::Timer1Timer() {
     grenze_.behandle("Timer1Timer", [this] {
         ++ticks_;
         kwiek::zeitschritt(z_, reflexionsbox->isChecked());
-        if (interaktion->isChecked()) plot_.interaktionberechnen();
+        if (interaktion->isChecked()) kwiek::interaktion_mit_pfeilen(z_, plot_);
         grenze_.pruefpunkt("Timer1Timer: vor dem Neuzeichnen");
         zeichnen();
     });
@@ -75,7 +75,7 @@ void TKwiekform::BeendenClick() {
 
 void TKwiekform::interaktionberechnen() {
     grenze_.behandle("interaktionberechnen", [this] {
-        plot_.interaktionberechnen();
+        kwiek::interaktion_mit_pfeilen(z_, plot_);
         PaintBox1->bildGeaendert();
     });
 }
@@ -93,9 +93,8 @@ void TKwiekform::zeichenpanelClick() {
 
 void TKwiekform::schwarmmitte() {
     grenze_.behandle("schwarmmitte", [this] {
-        plot_.schwarmmitte(v_scroll->value(), s_scroll->value(), dt_scroll->value(), PaintBox1->width(),
-                           PaintBox1->height(), CheckBox1->isChecked());
-        PaintBox1->bildGeaendert();
+        kwiek::fenster_auf_schwarmmitte(z_, regler());
+        zeichnen();
     });
 }
 
