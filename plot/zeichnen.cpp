@@ -85,6 +85,7 @@ void Plot::gehezu(double x, double y) { l_.moveTo(bildx(z_, x), bildy(z_, y)); }
 void Plot::streckezu(double x, double y) { l_.lineTo(bildx(z_, x), bildy(z_, y)); }
 
 void Plot::strecke(Farbe farbe, double x1, double y1, double x2, double y2) {
+    l_.einloesen(); // the pen as the owed drawing leaves it
     const Farbe alt = l_.stiftfarbe();
     l_.setzeStiftfarbe(farbe);
     gehezu(x1, y1);
@@ -93,6 +94,7 @@ void Plot::strecke(Farbe farbe, double x1, double y1, double x2, double y2) {
 }
 
 void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
+    l_.einloesen(); // the run, the pen and the position as the owed drawing leaves them
     const std::uint64_t lauf = l_.lauf();
     const int breite = l_.stiftbreite();
     for (const Pfeilmerk& m : merk_) {

@@ -581,7 +581,7 @@ TEST(Interaktion, GleichstandZeichnetNichtsAuf) {
 TEST(Bild, GoldenesBildEinesGanzenRedraws) {
     // The first swarm after 40 ticks, axes on, scaled up so that its arrows show.
     kwiek::test::GoldeneSzene szene;
-    const Leinwand& l = szene.l;
+    Leinwand& l = szene.l;
     const QImage bild = ganzes_bild(l.aufzeichnung());
     const QString pfad = QStringLiteral(KWIEK_GOLDEN_DIR "/redraw.png");
     const QString ist = QStringLiteral(KWIEK_BUILD_DIR "/redraw-actual.png");
@@ -643,7 +643,7 @@ struct ZweiPlots {
     }
 };
 
-std::size_t rote_linien(const Leinwand& l) {
+std::size_t rote_linien(Leinwand& l) {
     std::size_t n = 0;
     for (const auto& e : l.protokoll()) n += e.art == 'l' && e.farbe == 255;
     return n;
@@ -818,7 +818,7 @@ TEST(Bildmacher, AufJederAufloesungJederPixelAnSeinemPlatz) {
     // pixel outside the texts fills exactly the device pixels of its place, in
     // its colour; the texts are drawn finer, not enlarged.
     kwiek::test::GoldeneSzene szene;
-    const Leinwand& l = szene.l;
+    Leinwand& l = szene.l;
     const QImage eins = ganzes_bild(l.aufzeichnung(), 1.0);
     std::vector<std::uint8_t> text(615 * 585, 0); // generous cells around every label
     for (const auto& e : l.protokoll())

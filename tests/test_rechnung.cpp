@@ -20,7 +20,7 @@ using namespace kwiek;
 namespace {
 
 // FNV-1a over everything a record holds, in drawing order.
-std::uint64_t pruefsumme(const Leinwand& l) {
+std::uint64_t pruefsumme(Leinwand& l) {
     std::uint64_t h = 1469598103934665603ull;
     const auto mische = [&h](std::uint64_t v) {
         for (int i = 0; i < 8; ++i) {
