@@ -10,10 +10,12 @@
 #include <random>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "bild.h"
 #include "bildmacher.h"
+#include "blockschrift.h"
 #include "geraet.h"
 #include "goldene_szene.h"
 #include "plot_fixture.h"
@@ -595,6 +597,41 @@ TEST(Bild, GoldenesBildEinesGanzenRedraws) {
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x) abweichend += soll.pixel(x, y) != bild.pixel(x, y);
     EXPECT_EQ(abweichend, 0) << "compare " << ist.toStdString() << " with " << pfad.toStdString();
+}
+
+TEST(Bild, OhneQtGleichtDemGoldenenAusserhalbDerTexte) {
+    // The golden scene made with texts of plain blocks, as the builds without
+    // Qt make it: every pixel outside the text cells (those of Qt's glyphs and
+    // those of the blocks) is the golden picture's.
+    kwiek::test::GoldeneSzene szene;
+    kwiek::test::Blockschrift bloecke;
+    Textzellen zellen(bloecke);
+    Bild ohne_qt;
+    rastern(szene.l.aufzeichnung(), zellen, ohne_qt);
+    QImage soll(QStringLiteral(KWIEK_GOLDEN_DIR "/redraw.png"));
+    ASSERT_FALSE(soll.isNull());
+    soll = soll.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(soll.size(), QSize(ohne_qt.breite, ohne_qt.hoehe));
+    QtTextquelle qt;
+    std::vector<std::uint8_t> text(615 * 585, 0);
+    const Aufzeichnung& a = szene.l.aufzeichnung();
+    for (const Aufzeichnung::Befehl& b : a.befehle)
+        if (const auto* t = std::get_if<Aufzeichnung::Textausgabe>(&b))
+            for (Textquelle* q : {static_cast<Textquelle*>(&qt), static_cast<Textquelle*>(&bloecke)}) {
+                const Textmass m = q->messen(a.texte[t->text].text, a.schriften[a.texte[t->text].schrift]);
+                for (Pixel y = std::max<Pixel>(0, t->y); y < std::min<Pixel>(585, t->y + m.hoehe); ++y)
+                    for (Pixel x = std::max<Pixel>(0, t->x); x < std::min<Pixel>(615, t->x + m.breite); ++x)
+                        text[static_cast<std::size_t>(y * 615 + x)] = 1;
+            }
+    int verglichen = 0, abweichend = 0;
+    for (int y = 0; y < 585; ++y)
+        for (int x = 0; x < 615; ++x)
+            if (!text[static_cast<std::size_t>(y * 615 + x)]) {
+                ++verglichen;
+                abweichend += soll.pixel(x, y) != ohne_qt.pixel[static_cast<std::size_t>(y * 615 + x)];
+            }
+    EXPECT_EQ(abweichend, 0);
+    EXPECT_GT(verglichen, 615 * 585 * 9 / 10);
 }
 
 namespace {
