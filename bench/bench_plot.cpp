@@ -59,7 +59,7 @@ BENCHMARK(BM_zeitschritt);
 void BM_interaktion(benchmark::State& s) {
     Szene sz(static_cast<int>(s.range(0)), 615, 585);
     for (auto _ : s) {
-        sz.plot.interaktionberechnen();
+        interaktion_mit_pfeilen(sz.z, sz.plot);
         sz.l.refresh();
     }
 }
@@ -77,7 +77,7 @@ BENCHMARK(BM_interaktion_gezeichnet);
 
 void BM_redraw_achsen(benchmark::State& s) {
     Szene sz(50, 615, 585);
-    for (auto _ : s) sz.plot.vektorenzeichnen(10, 10, true);
+    for (auto _ : s) neuzeichnen(sz.z, sz.plot, 10, 10, true);
 }
 BENCHMARK(BM_redraw_achsen);
 
@@ -119,13 +119,16 @@ BENCHMARK(BM_frame)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
 // and showing its picture.
 void groesstes_netz(Szene& sz) {
     for (int i = 1; i <= 50; ++i) sz.z.x[i] = -90;
-    sz.plot.schwarmmitte(10, 100, 10, 615, 585, true);
+    Regler g;
+    g.s_scroll = 100;
+    fenster_auf_schwarmmitte(sz.z, g);
+    neuzeichnen(sz.z, sz.plot, 10, 10, true);
 }
 
 void BM_groesstes_netz(benchmark::State& s) {
     Szene sz(50, 615, 585);
     groesstes_netz(sz);
-    for (auto _ : s) sz.plot.vektorenzeichnen(10, 10, true);
+    for (auto _ : s) neuzeichnen(sz.z, sz.plot, 10, 10, true);
 }
 BENCHMARK(BM_groesstes_netz);
 

@@ -52,7 +52,8 @@ Antwort Kern::ereignis(Ereignis e, int wert) {
     return antwort(fassung, static_cast<int>(ticks_ - ticks));
 }
 
-void Kern::zeichnen() { plot_.vektorenzeichnen(b_.v_scroll, b_.dt_scroll, b_.netz); }
+// The redraw sets dt and the arrow scale from their scroll bars, then draws.
+void Kern::zeichnen() { neuzeichnen(z_, plot_, b_.v_scroll, b_.dt_scroll, b_.netz); }
 
 void Kern::ausfuehren(Schritt s) {
     switch (s) {
@@ -62,7 +63,8 @@ void Kern::ausfuehren(Schritt s) {
     case Schritt::generieren: schwarmerzeugen(z_, zufall_, regler(), b_.schwarm); break;
     case Schritt::zeichnen: zeichnen(); break;
     case Schritt::mitte:
-        plot_.schwarmmitte(b_.v_scroll, b_.s_scroll, b_.dt_scroll, b_.breite, b_.hoehe, b_.netz);
+        fenster_auf_schwarmmitte(z_, regler());
+        zeichnen();
         break;
     case Schritt::stop: schalten(!laeuft_); break;
     case Schritt::schliessen:
@@ -80,7 +82,7 @@ void Kern::ausfuehren(Schritt s) {
     case Schritt::tick:
         ++ticks_;
         zeitschritt(z_, b_.reflexion);
-        if (b_.interaktion) plot_.interaktionberechnen();
+        if (b_.interaktion) interaktion_mit_pfeilen(z_, plot_);
         grenze_.pruefpunkt("Timer1Timer: vor dem Neuzeichnen");
         zeichnen();
         break;

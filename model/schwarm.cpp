@@ -10,15 +10,19 @@ namespace {
 // double once when stored; the constants are the extended values nearest to them.
 using X = Erweitert;
 
-void fenster_auf_ursprung(Zustand& z, const Regler& regler) {
+// The square of side 2 * smasstab around (mitte_x, mitte_y), the scales from
+// their scroll bars and the factors for the plot's present size.
+void fenster_um(Zustand& z, const Regler& regler, double mitte_x, double mitte_y) {
     z.vmasstab = regler.v_scroll;
     z.smasstab = regler.s_scroll;
-    z.xmin = -z.smasstab;
-    z.xmax = z.smasstab;
-    z.ymin = -z.smasstab;
-    z.ymax = z.smasstab;
+    z.xmin = static_cast<double>(X(mitte_x) - z.smasstab);
+    z.xmax = static_cast<double>(X(mitte_x) + z.smasstab);
+    z.ymin = static_cast<double>(X(mitte_y) - z.smasstab);
+    z.ymax = static_cast<double>(X(mitte_y) + z.smasstab);
     faktoren(z, regler.breite, regler.hoehe);
 }
+
+void fenster_auf_ursprung(Zustand& z, const Regler& regler) { fenster_um(z, regler, 0, 0); }
 
 } // namespace
 
@@ -35,6 +39,25 @@ void fensterzuruecksetzen(Zustand& z, Zufall& r, const Regler& regler, std::uint
     z.dt = dt_aus(regler.dt_scroll);
     z.paar1 = 0;
     z.paar2 = 0;
+}
+
+void fenster_auf_schwarmmitte(Zustand& z, const Regler& regler) {
+    double sx = 0, sy = 0; // each sum held as a double after every addition
+    const int n = vogelzahl(z);
+    for (int i = 1; i <= n; ++i) {
+        sx += z.x[i];
+        sy += z.y[i];
+    }
+    if (n > 0) {
+        sx = static_cast<double>(X(sx) / n);
+        sy = static_cast<double>(X(sy) / n);
+    }
+    fenster_um(z, regler, sx, sy);
+}
+
+void masse_setzen(Zustand& z, int v_scroll, int dt_scroll) {
+    z.vmasstab = v_scroll;
+    z.dt = dt_aus(dt_scroll);
 }
 
 double gauss(Zufall& r, double mittel, double streuung) {

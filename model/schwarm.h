@@ -25,6 +25,16 @@ double dt_aus(int dt_scroll);
 // The window reset of every activation: reseed, window on the origin, factors, dt.
 void fensterzuruecksetzen(Zustand& z, Zufall& r, const Regler& regler, std::uint32_t uhrzeit_ms);
 
+// "System Schwarmmitte": the window moved so that its centre lies on the mean
+// position of all birds, with its size, the arrow scale and the factors as the
+// reset takes them; dt, the pair and the random source stay. With no birds the
+// window is centred on the origin.
+void fenster_auf_schwarmmitte(Zustand& z, const Regler& regler);
+
+// What every redraw takes from the scroll bars before it draws: the arrow
+// scale from "v- Masstab" and dt from "dt".
+void masse_setzen(Zustand& z, int v_scroll, int dt_scroll);
+
 // A normally distributed real: twelve draws, spread = five standard deviations.
 double gauss(Zufall& r, double mittel, double streuung);
 

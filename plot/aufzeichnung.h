@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "farbe.h"
@@ -22,15 +24,33 @@ struct Schrift {
 // What the canvas holds since its last clearing, in drawing order: the plain
 // data from which the pixels are made. Every place lies within +-pixel_fern.
 struct Aufzeichnung {
-    enum class Art : std::uint8_t { punkt, linie, text, raster };
-    struct Befehl {
-        Art art;
-        std::uint8_t breite; // of the pen, for a line
+    struct Punkt {
+        Pixel x, y;
         Farbe farbe;
-        Pixel x0, y0, x1, y1; // text: x0, y0 and the index of its text in x1;
-                              // raster: where its columns and its rows begin in rasterwerte, and how many
-        bool operator==(const Befehl&) const = default;
+        bool operator==(const Punkt&) const = default;
     };
+    // From (x0, y0) up to but not including (x1, y1).
+    struct Linie {
+        Pixel x0, y0, x1, y1;
+        Farbe farbe;
+        std::uint8_t breite; // of the pen
+        bool operator==(const Linie&) const = default;
+    };
+    // A text cell with its top-left corner at (x, y).
+    struct Textausgabe {
+        Pixel x, y;
+        std::size_t text; // in texte
+        bool operator==(const Textausgabe&) const = default;
+    };
+    // A dot at every column in every row, column by column: the grid.
+    struct Punktraster {
+        Farbe farbe;
+        std::size_t spalten_ab, spalten; // where the columns begin in rasterwerte, and how many
+        std::size_t zeilen_ab, zeilen;   // the same for the rows
+        bool operator==(const Punktraster&) const = default;
+    };
+    using Befehl = std::variant<Punkt, Linie, Textausgabe, Punktraster>;
+
     struct Text {
         std::string text;
         std::uint32_t schrift; // in schriften

@@ -1,32 +1,34 @@
 #include "bildmacher.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <variant>
 
 namespace kwiek {
 
 namespace {
 
 using Befehl = Aufzeichnung::Befehl;
-using Art = Aufzeichnung::Art;
 
+// Whether command i of a and command j of b give the same pixels: texts by
+// what they show, rasters by their places.
 bool gleich(const Aufzeichnung& a, std::size_t i, const Aufzeichnung& b, std::size_t j) {
     const Befehl &x = a.befehle[i], &y = b.befehle[j];
-    if (x.art != y.art) return false;
-    switch (x.art) {
-    case Art::punkt:
-    case Art::linie:
-        return x == y;
-    case Art::text: {
-        if (x.x0 != y.x0 || x.y0 != y.y0) return false;
-        const auto &s = a.texte[static_cast<std::size_t>(x.x1)], &t = b.texte[static_cast<std::size_t>(y.x1)];
-        return s.text == t.text && s.vorne == t.vorne && s.hinten == t.hinten && a.schriften[s.schrift] == b.schriften[t.schrift];
+    if (x.index() != y.index()) return false;
+    if (const auto* s = std::get_if<Aufzeichnung::Textausgabe>(&x)) {
+        const auto& t = std::get<Aufzeichnung::Textausgabe>(y);
+        if (s->x != t.x || s->y != t.y) return false;
+        const auto &u = a.texte[s->text], &v = b.texte[t.text];
+        return u.text == v.text && u.vorne == v.vorne && u.hinten == v.hinten && a.schriften[u.schrift] == b.schriften[v.schrift];
     }
-    case Art::raster:
-        return x.farbe == y.farbe && x.y0 == y.y0 && x.y1 == y.y1 &&
-               std::equal(a.rasterwerte.begin() + x.x0, a.rasterwerte.begin() + x.x0 + x.y0 + x.y1,
-                          b.rasterwerte.begin() + y.x0);
+    if (const auto* s = std::get_if<Aufzeichnung::Punktraster>(&x)) {
+        const auto& t = std::get<Aufzeichnung::Punktraster>(y);
+        const auto werte = [](const Aufzeichnung& w, std::size_t ab) { return w.rasterwerte.begin() + static_cast<std::ptrdiff_t>(ab); };
+        return s->farbe == t.farbe && s->spalten == t.spalten && s->zeilen == t.zeilen &&
+               std::equal(werte(a, s->spalten_ab), werte(a, s->spalten_ab + s->spalten), werte(b, t.spalten_ab)) &&
+               std::equal(werte(a, s->zeilen_ab), werte(a, s->zeilen_ab + s->zeilen), werte(b, t.zeilen_ab));
     }
-    return false;
+    return x == y;
 }
 
 // The picture's size on the device.
@@ -43,40 +45,37 @@ Bildmacher::Bildmacher(Textquelle& quelle) : zellen_(quelle) {}
 // The pixels command i of a can touch, as x0, y0, x1, y1 inclusive; false when none.
 bool Bildmacher::umriss(const Aufzeichnung& a, std::size_t i, Pixel u[4]) {
     const Befehl& b = a.befehle[i];
-    switch (b.art) {
-    case Art::punkt:
-        u[0] = u[2] = b.x0;
-        u[1] = u[3] = b.y0;
-        return true;
-    case Art::linie: {
-        const Pixel rand = b.breite; // a thick pen's square reaches this far
-        u[0] = std::min(b.x0, b.x1) - rand;
-        u[1] = std::min(b.y0, b.y1) - rand;
-        u[2] = std::max(b.x0, b.x1) + rand;
-        u[3] = std::max(b.y0, b.y1) + rand;
+    if (const auto* p = std::get_if<Aufzeichnung::Punkt>(&b)) {
+        u[0] = u[2] = p->x;
+        u[1] = u[3] = p->y;
         return true;
     }
-    case Art::text: {
-        const Textmass m = zellen_.mass(a, a.texte[static_cast<std::size_t>(b.x1)]);
+    if (const auto* l = std::get_if<Aufzeichnung::Linie>(&b)) {
+        const Pixel rand = l->breite; // a thick pen's square reaches this far
+        u[0] = std::min(l->x0, l->x1) - rand;
+        u[1] = std::min(l->y0, l->y1) - rand;
+        u[2] = std::max(l->x0, l->x1) + rand;
+        u[3] = std::max(l->y0, l->y1) + rand;
+        return true;
+    }
+    if (const auto* t = std::get_if<Aufzeichnung::Textausgabe>(&b)) {
+        const Textmass m = zellen_.mass(a, a.texte[t->text]);
         if (m.breite <= 0) return false;
-        u[0] = b.x0;
-        u[1] = b.y0;
-        u[2] = b.x0 + m.breite - 1;
-        u[3] = b.y0 + m.hoehe - 1;
+        u[0] = t->x;
+        u[1] = t->y;
+        u[2] = t->x + m.breite - 1;
+        u[3] = t->y + m.hoehe - 1;
         return true;
     }
-    case Art::raster: {
-        const auto s = a.rasterwerte.begin() + b.x0, z = a.rasterwerte.begin() + b.x1;
-        const auto [sx0, sx1] = std::minmax_element(s, s + b.y0);
-        const auto [zy0, zy1] = std::minmax_element(z, z + b.y1);
-        u[0] = *sx0;
-        u[1] = *zy0;
-        u[2] = *sx1;
-        u[3] = *zy1;
-        return true;
-    }
-    }
-    return false;
+    const auto& r = std::get<Aufzeichnung::Punktraster>(b);
+    const auto werte = [&](std::size_t ab) { return a.rasterwerte.begin() + static_cast<std::ptrdiff_t>(ab); };
+    const auto [sx0, sx1] = std::minmax_element(werte(r.spalten_ab), werte(r.spalten_ab + r.spalten));
+    const auto [zy0, zy1] = std::minmax_element(werte(r.zeilen_ab), werte(r.zeilen_ab + r.zeilen));
+    u[0] = *sx0;
+    u[1] = *zy0;
+    u[2] = *sx1;
+    u[3] = *zy1;
+    return true;
 }
 
 const Abbildung* Bildmacher::abbildung(const Aufzeichnung& a, double skala) {

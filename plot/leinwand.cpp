@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <variant>
 
 namespace kwiek {
 
@@ -39,7 +40,7 @@ void Leinwand::pixel(Pixel x, Pixel y, Farbe f) {
     einloesen();
     x = begrenzt(x);
     y = begrenzt(y);
-    a_.befehle.push_back({Art::punkt, 1, f, x, y, 0, 0});
+    a_.befehle.emplace_back(Aufzeichnung::Punkt{x, y, f});
     ++anzahl_;
     ++fassung_;
     ++lauf_;
@@ -48,11 +49,10 @@ void Leinwand::pixel(Pixel x, Pixel y, Farbe f) {
 void Leinwand::pixelraster(const std::vector<Pixel>& spalten, const std::vector<Pixel>& zeilen, Farbe f) {
     einloesen();
     if (spalten.empty() || zeilen.empty()) return;
-    const auto anfang = static_cast<Pixel>(a_.rasterwerte.size());
+    const std::size_t anfang = a_.rasterwerte.size();
     for (Pixel v : spalten) a_.rasterwerte.push_back(begrenzt(v));
     for (Pixel v : zeilen) a_.rasterwerte.push_back(begrenzt(v));
-    const auto ns = static_cast<Pixel>(spalten.size()), nz = static_cast<Pixel>(zeilen.size());
-    a_.befehle.push_back({Art::raster, 1, f, anfang, ns, anfang + ns, nz});
+    a_.befehle.emplace_back(Aufzeichnung::Punktraster{f, anfang, spalten.size(), anfang + spalten.size(), zeilen.size()});
     anzahl_ += spalten.size() * zeilen.size();
     ++fassung_;
     ++lauf_;
@@ -72,10 +72,9 @@ void Leinwand::lineTo(Pixel x, Pixel y) {
     y = begrenzt(y);
     if (x != posx_ || y != posy_) {
         const auto breite = static_cast<std::uint8_t>(std::min(stiftbreite_, 255));
-        if (a_.befehle.empty() || a_.befehle.back().art != Art::linie || a_.befehle.back().farbe != stiftfarbe_ ||
-            a_.befehle.back().breite != breite)
-            ++lauf_;
-        a_.befehle.push_back({Art::linie, breite, stiftfarbe_, posx_, posy_, x, y});
+        const auto* davor = a_.befehle.empty() ? nullptr : std::get_if<Aufzeichnung::Linie>(&a_.befehle.back());
+        if (!davor || davor->farbe != stiftfarbe_ || davor->breite != breite) ++lauf_;
+        a_.befehle.emplace_back(Aufzeichnung::Linie{posx_, posy_, x, y, stiftfarbe_, breite});
         ++anzahl_;
         ++fassung_;
     }
@@ -92,7 +91,7 @@ void Leinwand::textOut(Pixel x, Pixel y, std::string_view text) {
         schrift_nr_ = static_cast<int>(a_.schriften.size() - 1);
     }
     a_.texte.push_back({std::string(text), static_cast<std::uint32_t>(schrift_nr_), schriftfarbe_, pinsel_});
-    a_.befehle.push_back({Art::text, 0, 0, x, y, static_cast<Pixel>(a_.texte.size() - 1), 0});
+    a_.befehle.emplace_back(Aufzeichnung::Textausgabe{x, y, a_.texte.size() - 1});
     ++anzahl_;
     ++fassung_;
     ++lauf_;
@@ -125,29 +124,24 @@ void Leinwand::verwerfen() {
     ++lauf_;
 }
 
-std::vector<Leinwand::Eintrag> Leinwand::protokoll() const {
+std::vector<Leinwand::Eintrag> Leinwand::protokoll() {
     einloesen();
     std::vector<Eintrag> p;
-    for (const Aufzeichnung::Befehl& b : a_.befehle) {
-        switch (b.art) {
-        case Art::punkt:
-            p.push_back({'p', b.farbe, b.x0, b.y0, 0, 0, {}});
-            break;
-        case Art::raster:
-            for (Pixel i = 0; i < b.y0; ++i)
-                for (Pixel j = 0; j < b.y1; ++j)
-                    p.push_back({'p', b.farbe, a_.rasterwerte[static_cast<std::size_t>(b.x0 + i)],
-                                 a_.rasterwerte[static_cast<std::size_t>(b.x1 + j)], 0, 0, {}});
-            break;
-        case Art::linie:
-            p.push_back({'l', b.farbe, b.x0, b.y0, b.x1, b.y1, {}});
-            break;
-        case Art::text:
-            p.push_back({'t', a_.texte[static_cast<std::size_t>(b.x1)].vorne, b.x0, b.y0, 0, 0,
-                         a_.texte[static_cast<std::size_t>(b.x1)].text});
-            break;
+    struct Eintraege {
+        const Aufzeichnung& a;
+        std::vector<Eintrag>& p;
+        void operator()(const Aufzeichnung::Punkt& b) const { p.push_back({'p', b.farbe, b.x, b.y, 0, 0, {}}); }
+        void operator()(const Aufzeichnung::Punktraster& b) const {
+            for (std::size_t i = 0; i < b.spalten; ++i)
+                for (std::size_t j = 0; j < b.zeilen; ++j)
+                    p.push_back({'p', b.farbe, a.rasterwerte[b.spalten_ab + i], a.rasterwerte[b.zeilen_ab + j], 0, 0, {}});
         }
-    }
+        void operator()(const Aufzeichnung::Linie& b) const { p.push_back({'l', b.farbe, b.x0, b.y0, b.x1, b.y1, {}}); }
+        void operator()(const Aufzeichnung::Textausgabe& b) const {
+            p.push_back({'t', a.texte[b.text].vorne, b.x, b.y, 0, 0, a.texte[b.text].text});
+        }
+    };
+    for (const Aufzeichnung::Befehl& b : a_.befehle) std::visit(Eintraege{a_, p}, b);
     return p;
 }
 

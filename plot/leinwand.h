@@ -14,8 +14,8 @@ namespace kwiek {
 int pixel_aus_punkten(int punkte);
 
 // Drawing that is owed but not yet done: recorded as one entry, carried out
-// on the canvas only when something looks at it or draws after it, and dropped
-// unseen by a clearing.
+// on the canvas only when something draws after it or the picture is read
+// (einloesen), and dropped unseen by a clearing.
 class Nachtrag {
 public:
     virtual void zeichne() = 0;
@@ -39,16 +39,18 @@ public:
     // The plot area follows its window; what was drawn stays where it was.
     void groesse(int breite, int hoehe);
 
-    // Owes the drawing of n until the canvas is looked at or drawn on again;
-    // a clearing first drops it. n draws onto this canvas and outlives the entry.
+    // Owes the drawing of n until the canvas is drawn on or read again; a
+    // clearing first drops it. n draws onto this canvas and outlives the entry.
     void nachtragen(Nachtrag* n);
     // Forgets n if it is still owed (its owner goes away).
     void vergiss(const Nachtrag* n) {
         if (nachtrag_ == n) nachtrag_ = nullptr;
     }
     bool schuldet() const { return nachtrag_ != nullptr; }
-    // Carries out what is owed, in its place in the drawing order.
-    void einloesen() const {
+    // Carries out what is owed, in its place in the drawing order. Every
+    // drawing operation does so first; a reader of the picture, the pen or its
+    // position calls it before it reads.
+    void einloesen() {
         if (Nachtrag* n = nachtrag_) {
             nachtrag_ = nullptr;
             n->zeichne();
@@ -64,14 +66,23 @@ public:
     void lineTo(Pixel x, Pixel y);
     void textOut(Pixel x, Pixel y, std::string_view text);
 
-    Farbe stiftfarbe() const { return einloesen(), stiftfarbe_; }
-    void setzeStiftfarbe(Farbe f) { einloesen(), stiftfarbe_ = f; }
-    int stiftbreite() const { return einloesen(), stiftbreite_; }
-    void setzeStiftbreite(int b) { einloesen(), stiftbreite_ = b < 1 ? 1 : b; }
-    const Schrift& schrift() const { return einloesen(), schrift_; }
+    // The pen, the font and the position as the drawing carried out so far
+    // left them; what is still owed is not in them.
+    Farbe stiftfarbe() const { return stiftfarbe_; }
+    int stiftbreite() const { return stiftbreite_; }
+    const Schrift& schrift() const { return schrift_; }
+    Pixel posx() const { return posx_; }
+    Pixel posy() const { return posy_; }
+
+    void setzeStiftfarbe(Farbe f) {
+        einloesen();
+        stiftfarbe_ = f;
+    }
+    void setzeStiftbreite(int b) {
+        einloesen();
+        stiftbreite_ = b < 1 ? 1 : b;
+    }
     void setzeSchrift(std::string_view name, int punkte);
-    Pixel posx() const { return einloesen(), posx_; }
-    Pixel posy() const { return einloesen(), posy_; }
 
     // Refresh: clears the whole area now and gives back the plot's font and brush.
     void refresh();
@@ -79,25 +90,28 @@ public:
     // until the next drawing; pen, font and position stay.
     void verwerfen();
 
-    // What the canvas holds, with nothing owed.
-    const Aufzeichnung& aufzeichnung() const { return einloesen(), a_; }
-    // What the picture holds, in drawing order; for tests and benchmarks.
+    // What the canvas holds, with whatever was owed carried out first.
+    const Aufzeichnung& aufzeichnung() {
+        einloesen();
+        return a_;
+    }
+    // The same, one entry per dot, line and text in drawing order; for tests.
     struct Eintrag {
         char art; // 'p' pixel, 'l' line, 't' text
         Farbe farbe;
         Pixel x0, y0, x1, y1; // a pixel and a text use x0, y0
         std::string text;
     };
-    std::vector<Eintrag> protokoll() const;
-    std::size_t befehle() const { return einloesen(), anzahl_; } // canvas operations that drew
-    std::uint64_t fassung() const { return fassung_; } // grows with every change of the picture
+    std::vector<Eintrag> protokoll();
+    // Canvas operations that drew, of those carried out so far.
+    std::size_t befehle() const { return anzahl_; }
+    std::uint64_t fassung() const { return fassung_; } // grows with every change of the picture, owed ones too
     // Grows whenever the picture gets something other than one more line in
     // the colour and width of the line before: within one run the lines only
     // add up, so drawing a line of the run again changes nothing.
-    std::uint64_t lauf() const { return einloesen(), lauf_; }
+    std::uint64_t lauf() const { return lauf_; }
 
 private:
-    using Art = Aufzeichnung::Art;
     Aufzeichnung a_;
     Schrift plotschrift_;
     Farbe plotschriftfarbe_;
@@ -113,7 +127,7 @@ private:
     int schrift_nr_ = -1; // schrift_ in a_.schriften, -1 until a text uses it
     std::uint64_t fassung_ = 0;
     std::uint64_t lauf_ = 0;
-    mutable Nachtrag* nachtrag_ = nullptr;
+    Nachtrag* nachtrag_ = nullptr;
 };
 
 } // namespace kwiek

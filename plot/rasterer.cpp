@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <variant>
 
 namespace kwiek {
 
@@ -129,33 +130,35 @@ void Raster::setze(Pixel x, Pixel y, std::uint32_t argb) const {
         std::fill(bits + Y * zeile + abb->spalte[ux], bits + Y * zeile + abb->spalte[ux + 1], argb);
 }
 
-void zeichne(const Aufzeichnung& a, const Raster& r, Textzellen& zellen) {
-    using Art = Aufzeichnung::Art;
-    const double skala = r.abb ? r.abb->skala : 1.0;
-    for (const Aufzeichnung::Befehl& b : a.befehle) {
-        switch (b.art) {
-        case Art::punkt:
-            r.setze(b.x0, b.y0, argb_aus(b.farbe));
-            break;
-        case Art::raster: {
-            const std::uint32_t argb = argb_aus(b.farbe);
-            const Pixel* spalten = a.rasterwerte.data() + b.x0;
-            const Pixel* zeilen = a.rasterwerte.data() + b.x1;
-            for (Pixel j = 0; j < b.y1; ++j) {
-                const Pixel y = zeilen[j];
-                if (y < 0 || y >= r.hoehe) continue;
-                for (Pixel i = 0; i < b.y0; ++i) r.setze(spalten[i], y, argb);
-            }
-            break;
-        }
-        case Art::linie:
-            linie(r, b.x0, b.y0, b.x1, b.y1, b.breite, argb_aus(b.farbe));
-            break;
-        case Art::text:
-            text(r, b.x0, b.y0, zellen.zelle(a, a.texte[static_cast<std::size_t>(b.x1)], skala));
-            break;
+namespace {
+
+// One command onto the raster.
+struct Zeichner {
+    const Aufzeichnung& a;
+    const Raster& r;
+    Textzellen& zellen;
+    double skala;
+
+    void operator()(const Aufzeichnung::Punkt& b) const { r.setze(b.x, b.y, argb_aus(b.farbe)); }
+    void operator()(const Aufzeichnung::Punktraster& b) const {
+        const std::uint32_t argb = argb_aus(b.farbe);
+        const Pixel* spalten = a.rasterwerte.data() + b.spalten_ab;
+        const Pixel* zeilen = a.rasterwerte.data() + b.zeilen_ab;
+        for (std::size_t j = 0; j < b.zeilen; ++j) {
+            const Pixel y = zeilen[j];
+            if (y < 0 || y >= r.hoehe) continue;
+            for (std::size_t i = 0; i < b.spalten; ++i) r.setze(spalten[i], y, argb);
         }
     }
+    void operator()(const Aufzeichnung::Linie& b) const { linie(r, b.x0, b.y0, b.x1, b.y1, b.breite, argb_aus(b.farbe)); }
+    void operator()(const Aufzeichnung::Textausgabe& b) const { text(r, b.x, b.y, zellen.zelle(a, a.texte[b.text], skala)); }
+};
+
+} // namespace
+
+void zeichne(const Aufzeichnung& a, const Raster& r, Textzellen& zellen) {
+    const Zeichner zeichner{a, r, zellen, r.abb ? r.abb->skala : 1.0};
+    for (const Aufzeichnung::Befehl& b : a.befehle) std::visit(zeichner, b);
 }
 
 void rastern(const Aufzeichnung& a, Textzellen& zellen, Bild& bild, double skala, const Abbildung* abb) {

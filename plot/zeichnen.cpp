@@ -1,6 +1,7 @@
 #include "zeichnen.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #if defined(__SSE2__)
@@ -41,19 +42,24 @@ struct Plot::RotePfeile final : Nachtrag {
     }
 };
 
-Plot::Plot(Zustand& z, Leinwand& l) : z_(z), l_(l) {}
+Plot::Plot(const Zustand& z, Leinwand& l) : z_(z), l_(l) {}
 
 Plot::~Plot() {
     if (rote_) l_.vergiss(rote_.get());
 }
 
-void Plot::interaktionberechnen() {
-    if (vogelzahl(z_) < 1) return; // no pass, no arrow
+void Plot::rote_pfeile_nachtragen(const Zustand& vorher) {
+    if (vogelzahl(vorher) < 1) return; // no pass, no arrow
     if (!rote_) rote_ = std::make_unique<RotePfeile>(l_);
     l_.einloesen(); // arrows still owed from before come first, from their own swarm
-    rote_->vorher = z_;
+    rote_->vorher = vorher;
     l_.nachtragen(rote_.get());
-    kwiek::interaktionberechnen(z_);
+}
+
+void interaktion_mit_pfeilen(Zustand& z, Plot& p) {
+    assert(&p.zustand() == &z);
+    p.rote_pfeile_nachtragen(z);
+    interaktionberechnen(z);
 }
 
 // Difference first, then the product, each in double precision.
@@ -79,6 +85,7 @@ void Plot::gehezu(double x, double y) { l_.moveTo(bildx(z_, x), bildy(z_, y)); }
 void Plot::streckezu(double x, double y) { l_.lineTo(bildx(z_, x), bildy(z_, y)); }
 
 void Plot::strecke(Farbe farbe, double x1, double y1, double x2, double y2) {
+    l_.einloesen(); // the pen as the owed drawing leaves it
     const Farbe alt = l_.stiftfarbe();
     l_.setzeStiftfarbe(farbe);
     gehezu(x1, y1);
@@ -87,6 +94,7 @@ void Plot::strecke(Farbe farbe, double x1, double y1, double x2, double y2) {
 }
 
 void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
+    l_.einloesen(); // the run, the pen and the position as the owed drawing leaves them
     const std::uint64_t lauf = l_.lauf();
     const int breite = l_.stiftbreite();
     for (const Pfeilmerk& m : merk_) {
@@ -207,9 +215,7 @@ void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
     }
 }
 
-void Plot::vektorenzeichnen(int v_scroll, int dt_scroll, bool achsen) {
-    z_.vmasstab = v_scroll;
-    z_.dt = dt_aus(dt_scroll);
+void Plot::vektorenzeichnen(bool achsen) {
     const double schritt = z_.xmax > 20.0 ? 10 : 1;
     netz(grau, schritt, schritt, achsen);
     l_.setzeStiftbreite(1);
@@ -219,25 +225,10 @@ void Plot::vektorenzeichnen(int v_scroll, int dt_scroll, bool achsen) {
     }
 }
 
-void Plot::schwarmmitte(int v_scroll, int s_scroll, int dt_scroll, int breite, int hoehe, bool achsen) {
-    double sx = 0, sy = 0;
-    const int n = vogelzahl(z_);
-    for (int i = 1; i <= n; ++i) {
-        sx += z_.x[i];
-        sy += z_.y[i];
-    }
-    if (n > 0) { // with no birds the window stays centred on the origin
-        sx = static_cast<double>(X(sx) / n);
-        sy = static_cast<double>(X(sy) / n);
-    }
-    z_.vmasstab = v_scroll;
-    z_.smasstab = s_scroll;
-    z_.xmin = static_cast<double>(X(sx) - z_.smasstab);
-    z_.xmax = static_cast<double>(X(sx) + z_.smasstab);
-    z_.ymin = static_cast<double>(X(sy) - z_.smasstab);
-    z_.ymax = static_cast<double>(X(sy) + z_.smasstab);
-    faktoren(z_, breite, hoehe);
-    vektorenzeichnen(v_scroll, dt_scroll, achsen);
+void neuzeichnen(Zustand& z, Plot& p, int v_scroll, int dt_scroll, bool achsen) {
+    assert(&p.zustand() == &z);
+    masse_setzen(z, v_scroll, dt_scroll);
+    p.vektorenzeichnen(achsen);
 }
 
 } // namespace kwiek

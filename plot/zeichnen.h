@@ -26,9 +26,10 @@ inline constexpr int netz_ticks_hoechstens = 1 << 16;
 std::string beschriftung(double wert);
 
 // The drawing operations of the plot, in world coordinates, on one canvas.
+// They read the swarm and its window and change nothing of them.
 class Plot final : public Pfeilausgabe {
 public:
-    Plot(Zustand& z, Leinwand& l);
+    Plot(const Zustand& z, Leinwand& l);
     ~Plot();
     Plot(const Plot&) = delete;
     Plot& operator=(const Plot&) = delete;
@@ -42,17 +43,17 @@ public:
 
     // Clears the plot, draws the dot grid and, with achsen, the axes.
     void netz(Farbe farbe, double gx, double gy, bool achsen);
-    // The whole picture: dt and the arrow scale from their scroll bars, grid,
-    // one black arrow per bird.
-    void vektorenzeichnen(int v_scroll, int dt_scroll, bool achsen);
-    // The window centred on the mean position of the birds, then a redraw.
-    void schwarmmitte(int v_scroll, int s_scroll, int dt_scroll, int breite, int hoehe, bool achsen);
+    // The whole picture: the grid (step 10 when xmax is above 20, else 1),
+    // the axes with achsen, and one black arrow per bird at the arrow scale.
+    void vektorenzeichnen(bool achsen);
 
-    // The interaction of a tick: its copies now, its red arrows owed to the
-    // canvas. They are drawn, exactly as the interaction draws them, only if
-    // the canvas is looked at or drawn on before the next clearing wipes them.
-    void interaktionberechnen();
+    // Owes the canvas the red arrows that the interaction draws on the swarm
+    // vorher, as it stands before the interaction. They are drawn, exactly as
+    // the interaction would draw them now, only if the canvas is looked at or
+    // drawn on before the next clearing wipes them.
+    void rote_pfeile_nachtragen(const Zustand& vorher);
 
+    const Zustand& zustand() const { return z_; }
     Leinwand& leinwand() { return l_; }
 
 private:
@@ -73,8 +74,16 @@ private:
     Pfeilmerk merk_[4];
     unsigned naechster_ = 0;
 
-    Zustand& z_;
+    const Zustand& z_;
     Leinwand& l_;
 };
+
+// The redraw of the window: the arrow scale and dt from their scroll bars
+// (masse_setzen), then the picture. p draws z.
+void neuzeichnen(Zustand& z, Plot& p, int v_scroll, int dt_scroll, bool achsen);
+
+// The interaction of a tick: its copies in z now, its red arrows owed to p's
+// canvas. p draws z.
+void interaktion_mit_pfeilen(Zustand& z, Plot& p);
 
 } // namespace kwiek

@@ -18,7 +18,7 @@ struct GoldeneSzene {
         anlegen(z, r, Regler{}, true);
         z.dt = 0.5;
         for (int t = 0; t < 40; ++t) zeitschritt(z, true);
-        plot.vektorenzeichnen(60, 10, true);
+        neuzeichnen(z, plot, 60, 10, true);
     }
 };
 

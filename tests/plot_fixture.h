@@ -41,14 +41,14 @@ struct PlotFixture {
     }
     Farbe an(int x, int y) { return farbe_aus_argb(bild.pixel(x, y)); }
 
-    std::vector<Leinwand::Eintrag> eintraege(char art) const {
+    std::vector<Leinwand::Eintrag> eintraege(char art) {
         std::vector<Leinwand::Eintrag> e;
         for (auto& x : l.protokoll())
             if (x.art == art) e.push_back(x);
         return e;
     }
     // The pixel columns and rows that the recorded dots lie in.
-    std::pair<std::set<Pixel>, std::set<Pixel>> punktspalten_und_zeilen() const {
+    std::pair<std::set<Pixel>, std::set<Pixel>> punktspalten_und_zeilen() {
         std::pair<std::set<Pixel>, std::set<Pixel>> g;
         for (auto& e : eintraege('p')) {
             g.first.insert(e.x0);

@@ -10,10 +10,12 @@
 #include <random>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "bild.h"
 #include "bildmacher.h"
+#include "blockschrift.h"
 #include "geraet.h"
 #include "goldene_szene.h"
 #include "plot_fixture.h"
@@ -388,7 +390,7 @@ TEST(Bild, GitterschrittFolgtXmax) {
     for (const Fall c : {Fall{20, 41 * 41}, Fall{21, 5 * 5}}) {
         PlotFixture f(c.s_scroll);
         f.z.anzahl = 0;
-        f.plot.vektorenzeichnen(10, 10, false);
+        neuzeichnen(f.z, f.plot, 10, 10, false);
         EXPECT_EQ(f.eintraege('p').size(), c.punkte) << c.s_scroll;
     }
 }
@@ -397,7 +399,10 @@ TEST(Bild, SchwarmmitteVerschiebtDasFensterUndWaehltDenSchritt) {
     PlotFixture f;
     f.z.anzahl = 50;
     for (int i = 1; i <= 50; ++i) f.z.x[i] = -90 + (i % 2 ? 1.0 : -1.0);
-    f.plot.schwarmmitte(10, 100, 10, 615, 585, false);
+    Regler g;
+    g.s_scroll = 100;
+    fenster_auf_schwarmmitte(f.z, g);
+    neuzeichnen(f.z, f.plot, 10, 10, false);
     EXPECT_EQ(f.z.xmax, 10.0);
     EXPECT_EQ(f.z.xmin, -190.0);
     EXPECT_EQ(f.z.ymin, -100.0);
@@ -406,7 +411,8 @@ TEST(Bild, SchwarmmitteVerschiebtDasFensterUndWaehltDenSchritt) {
     EXPECT_EQ(f.eintraege('l').size(), 0u);          // birds at rest leave no arrows
 
     const auto erstes = f.l.protokoll().size();
-    f.plot.schwarmmitte(10, 100, 10, 615, 585, false); // twice gives the same
+    fenster_auf_schwarmmitte(f.z, g); // twice gives the same
+    neuzeichnen(f.z, f.plot, 10, 10, false);
     EXPECT_EQ(f.z.xmax, 10.0);
     EXPECT_EQ(f.l.protokoll().size(), erstes);
 }
@@ -420,7 +426,7 @@ TEST(Bild, VektorenzeichnenSetztDtUndMasstab) {
     f.z.y[2] = 2;
     f.z.vy[2] = -0.04;
     f.l.setzeStiftbreite(3);
-    f.plot.vektorenzeichnen(20, 3, false);
+    neuzeichnen(f.z, f.plot, 20, 3, false);
     EXPECT_EQ(f.z.vmasstab, 20.0);
     EXPECT_EQ(f.z.dt, dt_aus(3));
     EXPECT_EQ(f.l.stiftbreite(), 1);
@@ -443,7 +449,7 @@ TEST(Bild, FernerVogelUnterNormalen) {
     }
     f.z.x[2] = 1e12;
     f.z.y[3] = -1e12;
-    f.plot.vektorenzeichnen(10, 10, true);
+    neuzeichnen(f.z, f.plot, 10, 10, true);
     f.raster();
     const auto schwarze = f.pixel_in(schwarz);
     for (int i : {1, 4, 5}) {
@@ -577,7 +583,7 @@ TEST(Interaktion, GleichstandZeichnetNichtsAuf) {
 TEST(Bild, GoldenesBildEinesGanzenRedraws) {
     // The first swarm after 40 ticks, axes on, scaled up so that its arrows show.
     kwiek::test::GoldeneSzene szene;
-    const Leinwand& l = szene.l;
+    Leinwand& l = szene.l;
     const QImage bild = ganzes_bild(l.aufzeichnung());
     const QString pfad = QStringLiteral(KWIEK_GOLDEN_DIR "/redraw.png");
     const QString ist = QStringLiteral(KWIEK_BUILD_DIR "/redraw-actual.png");
@@ -591,6 +597,41 @@ TEST(Bild, GoldenesBildEinesGanzenRedraws) {
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x) abweichend += soll.pixel(x, y) != bild.pixel(x, y);
     EXPECT_EQ(abweichend, 0) << "compare " << ist.toStdString() << " with " << pfad.toStdString();
+}
+
+TEST(Bild, OhneQtGleichtDemGoldenenAusserhalbDerTexte) {
+    // The golden scene made with texts of plain blocks, as the builds without
+    // Qt make it: every pixel outside the text cells (those of Qt's glyphs and
+    // those of the blocks) is the golden picture's.
+    kwiek::test::GoldeneSzene szene;
+    kwiek::test::Blockschrift bloecke;
+    Textzellen zellen(bloecke);
+    Bild ohne_qt;
+    rastern(szene.l.aufzeichnung(), zellen, ohne_qt);
+    QImage soll(QStringLiteral(KWIEK_GOLDEN_DIR "/redraw.png"));
+    ASSERT_FALSE(soll.isNull());
+    soll = soll.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(soll.size(), QSize(ohne_qt.breite, ohne_qt.hoehe));
+    QtTextquelle qt;
+    std::vector<std::uint8_t> text(615 * 585, 0);
+    const Aufzeichnung& a = szene.l.aufzeichnung();
+    for (const Aufzeichnung::Befehl& b : a.befehle)
+        if (const auto* t = std::get_if<Aufzeichnung::Textausgabe>(&b))
+            for (Textquelle* q : {static_cast<Textquelle*>(&qt), static_cast<Textquelle*>(&bloecke)}) {
+                const Textmass m = q->messen(a.texte[t->text].text, a.schriften[a.texte[t->text].schrift]);
+                for (Pixel y = std::max<Pixel>(0, t->y); y < std::min<Pixel>(585, t->y + m.hoehe); ++y)
+                    for (Pixel x = std::max<Pixel>(0, t->x); x < std::min<Pixel>(615, t->x + m.breite); ++x)
+                        text[static_cast<std::size_t>(y * 615 + x)] = 1;
+            }
+    int verglichen = 0, abweichend = 0;
+    for (int y = 0; y < 585; ++y)
+        for (int x = 0; x < 615; ++x)
+            if (!text[static_cast<std::size_t>(y * 615 + x)]) {
+                ++verglichen;
+                abweichend += soll.pixel(x, y) != ohne_qt.pixel[static_cast<std::size_t>(y * 615 + x)];
+            }
+    EXPECT_EQ(abweichend, 0);
+    EXPECT_GT(verglichen, 615 * 585 * 9 / 10);
 }
 
 namespace {
@@ -618,7 +659,7 @@ struct ZweiPlots {
     }
     static void interaktion(Zustand& z, Plot& p, bool jetzt) {
         if (jetzt) interaktionberechnen(z, p);
-        else p.interaktionberechnen();
+        else interaktion_mit_pfeilen(z, p);
     }
     void gleich() {
         const auto a = sofort_l.protokoll(), b = spaeter_l.protokoll();
@@ -639,7 +680,7 @@ struct ZweiPlots {
     }
 };
 
-std::size_t rote_linien(const Leinwand& l) {
+std::size_t rote_linien(Leinwand& l) {
     std::size_t n = 0;
     for (const auto& e : l.protokoll()) n += e.art == 'l' && e.farbe == 255;
     return n;
@@ -651,7 +692,7 @@ TEST(Interaktion, GeschuldetePfeileSindGenauDieGezeichneten) {
     // Over the last redraw, as in a tick whose picture is made before its clearing.
     ZweiPlots zp;
     zp.beide([](Zustand& z, Plot& p, Leinwand&, bool jetzt) {
-        p.vektorenzeichnen(40, 10, true);
+        neuzeichnen(z, p, 40, 10, true);
         ZweiPlots::interaktion(z, p, jetzt);
     });
     EXPECT_GT(rote_linien(zp.sofort_l), 1000u);
@@ -681,19 +722,19 @@ TEST(Interaktion, GeschuldetePfeileInDerReihenfolgeDesZeichnens) {
 
 TEST(Interaktion, GeschuldetePfeileVerschwindenMitDemLoeschen) {
     ZweiPlots zp;
-    zp.spaeter.vektorenzeichnen(40, 10, true);
+    neuzeichnen(zp.spaeter_z, zp.spaeter, 40, 10, true);
     const auto vorher = zp.spaeter_l.fassung();
-    zp.spaeter.interaktionberechnen();
+    interaktion_mit_pfeilen(zp.spaeter_z, zp.spaeter);
     EXPECT_NE(zp.spaeter_l.fassung(), vorher); // the picture is no longer the one shown
     EXPECT_TRUE(zp.spaeter_l.schuldet());
-    zp.spaeter.vektorenzeichnen(40, 10, true); // the next redraw clears them unseen
+    neuzeichnen(zp.spaeter_z, zp.spaeter, 40, 10, true); // the next redraw clears them unseen
     EXPECT_FALSE(zp.spaeter_l.schuldet());
     EXPECT_EQ(rote_linien(zp.spaeter_l), 0u);
     // and a plot that goes away leaves nothing owed behind
     Leinwand l(100, 100, weiss, Schrift{"System", 13}, schwarz);
     {
         Plot p(zp.spaeter_z, l);
-        p.interaktionberechnen();
+        interaktion_mit_pfeilen(zp.spaeter_z, p);
         EXPECT_TRUE(l.schuldet());
     }
     EXPECT_FALSE(l.schuldet());
@@ -773,7 +814,7 @@ TEST_P(BildmacherSkala, NachgefuehrtGleichtDemGanzenBild) {
         zeitschritt(z, true);
         const bool achsen = (schritt / 50) % 2 == 1;
         switch (w() % 23) {
-        case 0: plot.schwarmmitte(10, 10, 10, 615, 585, achsen); break;
+        case 0: fenster_auf_schwarmmitte(z, Regler{}); neuzeichnen(z, plot, 10, 10, achsen); break;
         case 1: g.s_scroll = 1 + static_cast<int>(w() % 30); fensterzuruecksetzen(z, r, g, 0); break;
         case 2: schwarmerzeugen(z, r, g, w() % 2); break;
         case 3: l.setzeStiftbreite(1 + static_cast<int>(w() % 3)); plot.strecke(255, -3, -3, 4, 5); break;
@@ -781,8 +822,8 @@ TEST_P(BildmacherSkala, NachgefuehrtGleichtDemGanzenBild) {
         default: break;
         }
         if (schritt % 3 == 0) interaktionberechnen(z, plot); // red arrows seen now and then
-        else plot.interaktionberechnen();
-        if (w() % 9) plot.vektorenzeichnen(10 + static_cast<int>(w() % 40), 10, achsen);
+        else interaktion_mit_pfeilen(z, plot);
+        if (w() % 9) neuzeichnen(z, plot, 10 + static_cast<int>(w() % 40), 10, achsen);
         vorher = nachgefuehrt;
         const auto rechtecke = macher.nachfuehren(l.aufzeichnung(), nachgefuehrt, skala);
         rastern(l.aufzeichnung(), zellen, ganz, skala);
@@ -814,7 +855,7 @@ TEST(Bildmacher, AufJederAufloesungJederPixelAnSeinemPlatz) {
     // pixel outside the texts fills exactly the device pixels of its place, in
     // its colour; the texts are drawn finer, not enlarged.
     kwiek::test::GoldeneSzene szene;
-    const Leinwand& l = szene.l;
+    Leinwand& l = szene.l;
     const QImage eins = ganzes_bild(l.aufzeichnung(), 1.0);
     std::vector<std::uint8_t> text(615 * 585, 0); // generous cells around every label
     for (const auto& e : l.protokoll())

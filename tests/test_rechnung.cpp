@@ -4,6 +4,7 @@
 // processor the program is built for is held to the same bits.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ using namespace kwiek;
 namespace {
 
 // FNV-1a over everything a record holds, in drawing order.
-std::uint64_t pruefsumme(const Leinwand& l) {
+std::uint64_t pruefsumme(Leinwand& l) {
     std::uint64_t h = 1469598103934665603ull;
     const auto mische = [&h](std::uint64_t v) {
         for (int i = 0; i < 8; ++i) {
@@ -81,7 +82,10 @@ TEST(Rechnung, GitterAchsenUndBeschriftungen) {
             b.z.y[i] = c.mitte_y;
         }
         b.z.anzahl = 50;
-        b.plot.schwarmmitte(10, c.s, 10, 615, 585, true);
+        Regler g;
+        g.s_scroll = c.s;
+        fenster_auf_schwarmmitte(b.z, g);
+        neuzeichnen(b.z, b.plot, 10, 10, true);
         EXPECT_EQ(b.l.befehle(), c.befehle);
         EXPECT_EQ(pruefsumme(b.l), c.summe);
     }
@@ -102,7 +106,80 @@ TEST(Rechnung, GanzesBildUndRoteInteraktion) {
         l.refresh();
         interaktionberechnen(z, plot);
         h = h * 31 + pruefsumme(l);
-        plot.vektorenzeichnen(10, 10, true);
+        neuzeichnen(z, plot, 10, 10, true);
     }
     EXPECT_EQ(h, 0x99d7999ffc10f51aull);
+}
+
+TEST(Rechnung, FensterAufSchwarmmitte) {
+    // The window moves with its size onto the mean of all birds, those outside
+    // it included; dt and the pair stay; the grid step then follows xmax alone.
+    struct Fall {
+        double x1, x2; // birds 1 to 25 at x1, 26 to 50 at x2
+        int s;
+        double xmin, xmax;
+        std::size_t punkte; // of the redraw without axes
+    };
+    for (const Fall c : {Fall{-89, -91, 100, -190, 10, 201 * 201}, Fall{15, 15, 10, 5, 25, 3 * 3},
+                         Fall{1000, -1000, 10, -10, 10, 21 * 21}}) {
+        SCOPED_TRACE(c.x1);
+        Bild b;
+        b.z.anzahl = 50;
+        for (int i = 1; i <= 50; ++i) {
+            b.z.x[i] = i <= 25 ? c.x1 : c.x2;
+            b.z.y[i] = 0.5;
+        }
+        b.z.dt = 0.75;
+        b.z.paar1 = 3;
+        b.z.paar2 = 4;
+        Regler g;
+        g.v_scroll = 7;
+        g.s_scroll = c.s;
+        fenster_auf_schwarmmitte(b.z, g);
+        EXPECT_EQ(b.z.xmin, c.xmin);
+        EXPECT_EQ(b.z.xmax, c.xmax);
+        EXPECT_EQ(b.z.ymin, 0.5 - c.s);
+        EXPECT_EQ(b.z.ymax, 0.5 + c.s);
+        EXPECT_EQ(b.z.smasstab, c.s);
+        EXPECT_EQ(b.z.vmasstab, 7);
+        EXPECT_DOUBLE_EQ(b.z.xfaktor, 615.0 / (2 * c.s));
+        EXPECT_EQ(b.z.dt, 0.75);
+        EXPECT_EQ(b.z.paar1, 3);
+        EXPECT_EQ(b.z.paar2, 4);
+        const Zustand einmal = b.z;
+        fenster_auf_schwarmmitte(b.z, g); // twice gives the same window
+        EXPECT_EQ(b.z.xmin, einmal.xmin);
+        EXPECT_EQ(b.z.ymax, einmal.ymax);
+        neuzeichnen(b.z, b.plot, 10, 10, false);
+        EXPECT_EQ(b.l.befehle(), c.punkte);
+    }
+    // A swarm around the origin, or none, gets the window of the reset, to the bit.
+    for (int n : {0, 50}) {
+        Bild mitte, reset;
+        mitte.z.anzahl = reset.z.anzahl = n;
+        Regler g;
+        g.s_scroll = 13;
+        fenster_auf_schwarmmitte(mitte.z, g);
+        Zufall r;
+        fensterzuruecksetzen(reset.z, r, g, 0);
+        for (auto feld : {&Zustand::xmin, &Zustand::xmax, &Zustand::ymin, &Zustand::ymax, &Zustand::xfaktor,
+                          &Zustand::yfaktor})
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(mitte.z.*feld), std::bit_cast<std::uint64_t>(reset.z.*feld));
+    }
+}
+
+TEST(Rechnung, NeuzeichnenSetztMasstabUndDt) {
+    // The scales come from the scroll bars right before the picture; the
+    // picture itself reads them: the arrow of a bird at rest plus 0.05 per
+    // unit of "v- Masstab".
+    Bild b;
+    b.z.anzahl = 1;
+    b.z.vx[1] = 0.05;
+    b.z.dt = 99;
+    neuzeichnen(b.z, b.plot, 20, 3, false);
+    EXPECT_EQ(b.z.vmasstab, 20.0);
+    EXPECT_EQ(b.z.dt, dt_aus(3));
+    const auto p = b.l.protokoll();
+    ASSERT_EQ(p.back().art, 'l');
+    EXPECT_EQ(p[p.size() - 3].x1, bildx(b.z, 1.0)); // the shaft ends at 20 * 0.05
 }
