@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "bits.h"
+#include "breit.h"
+
 namespace kwiek {
 
 // The extended arithmetic of the program: a 64-bit significand, every result
@@ -54,6 +57,133 @@ private:
     std::int32_t exponent_ = 0;
     std::uint64_t sig_ = 0;
 };
+
+// The operations. What the program does all the time (finite values, from and
+// to normal doubles, sums of operands whose exponents lie within 64 of each
+// other) is here, to be inlined where it is used; zeros, infinities, NaNs,
+// operands far apart, division and the rest are in erweitert.cpp.
+struct WeichRechnung {
+    static constexpr std::int32_t hoechster_exponent = 16383; // beyond, a result overflows
+    static constexpr std::uint64_t halb = std::uint64_t(1) << 63;
+
+    static constexpr Weich null(bool negativ) { return {Weich::Art::null, negativ, 0, 0}; }
+    static constexpr Weich unendlich(bool negativ) { return {Weich::Art::unendlich, negativ, 0, 0}; }
+    static constexpr Weich nan() { return {Weich::Art::nan, true, 0, 0}; }
+    static constexpr Weich endlich(bool negativ, std::int32_t exponent, std::uint64_t sig) {
+        return {Weich::Art::endlich, negativ, exponent, sig};
+    }
+    static bool beide_endlich(const Weich& a, const Weich& b) {
+        return a.art_ == Weich::Art::endlich && b.art_ == Weich::Art::endlich;
+    }
+
+    // hoch:tief holds the exact result's leading bit at bit 63 of hoch, exponent
+    // is that bit's; weiter says the exact value lies strictly above hoch:tief.
+    // hoch is kept, to nearest, ties to even. Without branches but for a result
+    // out of range: the signs of the program's sums are no pattern to predict.
+    static Weich runden(bool negativ, std::int32_t exponent, std::uint64_t hoch, std::uint64_t tief, bool weiter) {
+        const bool auf = (tief > halb) | ((tief == halb) & (weiter | ((hoch & 1) != 0)));
+        hoch += auf;
+        const bool oben = hoch == 0; // carried out of the top: the next power of two
+        hoch |= std::uint64_t(oben) << 63;
+        exponent += oben;
+        if (static_cast<std::uint32_t>(exponent + hoechster_exponent + 64) > 2 * hoechster_exponent + 64)
+            return exponent > 0 ? unendlich(negativ) : null(negativ); // the least: far below anything the program forms
+        return endlich(negativ, exponent, hoch);
+    }
+
+    // |a| against |b| for finite a and b.
+    static bool betrag_kleiner(const Weich& a, const Weich& b) {
+        return a.exponent_ != b.exponent_ ? a.exponent_ < b.exponent_ : a.sig_ < b.sig_;
+    }
+
+    // b's sign already as it is added.
+    static Weich summe(const Weich& a, const Weich& b) {
+        if (!beide_endlich(a, b)) return summe_allgemein(a, b);
+        // g the larger in magnitude, k the other
+        const bool tausch = betrag_kleiner(a, b);
+        const std::int32_t eg = tausch ? b.exponent_ : a.exponent_, ek = tausch ? a.exponent_ : b.exponent_;
+        const std::uint64_t sg = tausch ? b.sig_ : a.sig_, sk = tausch ? a.sig_ : b.sig_;
+        const bool negativ = tausch ? b.negativ_ : a.negativ_, gegen = a.negativ_ != b.negativ_;
+        const std::uint32_t d = static_cast<std::uint32_t>(eg - ek);
+        if (d > 63) return summe_weit(tausch ? b : a, tausch ? a : b);
+        // g's leading bit at bit 126, k's d below it: both exact, and so is their
+        // sum or difference. k is subtracted as its complement plus one.
+        const Breit x{sg >> 1, sg << 63};
+        const std::uint64_t maske = std::uint64_t(0) - gegen;
+        const Breit y{((sk >> d) >> 1) ^ maske, (sk << (63 - d)) ^ maske};
+        const Breit m = plus_breit(x, y, gegen);
+        if (m.hoch == 0) { // cancelled down to the lower word
+            if (m.tief == 0) return null(false);
+            const int n = fuehrende_nullen(m.tief);
+            return runden(negativ, eg + 1 - 64 - n, m.tief << n, 0, false);
+        }
+        const int n = fuehrende_nullen(m.hoch);
+        return runden(negativ, eg + 1 - n, (m.hoch << n) | ((m.tief >> 1) >> (63 - n)), m.tief << n, false);
+    }
+
+    static Weich produkt(const Weich& a, const Weich& b) {
+        if (!beide_endlich(a, b)) return produkt_allgemein(a, b);
+        const Breit p = mal_breit(a.sig_, b.sig_); // leading bit at 126 or 127
+        const int n = static_cast<int>(p.hoch >> 63) ^ 1;
+        return runden(a.negativ_ != b.negativ_, a.exponent_ + b.exponent_ + 1 - n, (p.hoch << n) | ((p.tief >> 1) >> (63 - n)),
+                      p.tief << n, false);
+    }
+
+    static Weich aus_double(double d) {
+        const std::uint64_t bits = bits_als<std::uint64_t>(d);
+        const std::uint32_t e = static_cast<std::uint32_t>(bits >> 52) & 0x7ff;
+        if (e - 1 >= 0x7fe) return aus_double_allgemein(bits); // zero, subnormal, infinite, NaN
+        return endlich(bits >> 63, static_cast<std::int32_t>(e) - 1023, (bits << 11) | halb);
+    }
+
+    static double zu_double(const Weich& w) {
+        const std::int32_t e = w.exponent_;
+        if (w.art_ != Weich::Art::endlich || e < -1022 || e > 1023) return zu_double_allgemein(w);
+        // The 11 bits below the double's last one, to nearest, ties to even; a
+        // carry out of the significand moves into the exponent field, and from
+        // the largest exponent on to infinity, as it should.
+        const std::uint64_t m = w.sig_ >> 11, rest = w.sig_ & 0x7ff;
+        const std::uint64_t auf = rest > 0x400 || (rest == 0x400 && (m & 1));
+        const std::uint64_t bits =
+            (std::uint64_t(w.negativ_) << 63) + (static_cast<std::uint64_t>(e + 1022) << 52) + m + auf;
+        return bits_als<double>(bits);
+    }
+
+    static bool kleiner(const Weich& a, const Weich& b) {
+        if (!beide_endlich(a, b)) return kleiner_allgemein(a, b);
+        if (a.negativ_ != b.negativ_) return a.negativ_;
+        return a.negativ_ ? betrag_kleiner(b, a) : betrag_kleiner(a, b);
+    }
+
+    static bool gleich(const Weich& a, const Weich& b) {
+        if (!beide_endlich(a, b)) return gleich_allgemein(a, b);
+        return a.negativ_ == b.negativ_ && a.exponent_ == b.exponent_ && a.sig_ == b.sig_;
+    }
+
+    static Weich summe_allgemein(const Weich& a, const Weich& b);
+    static Weich summe_weit(const Weich& g, const Weich& k); // |g| >= |k|, exponents 64 and more apart
+    static Weich produkt_allgemein(const Weich& a, const Weich& b);
+    static Weich quotient(const Weich& a, const Weich& b);
+    static Weich aus_double_allgemein(std::uint64_t bits);
+    static double zu_double_allgemein(const Weich& w);
+    static bool kleiner_allgemein(const Weich& a, const Weich& b);
+    static bool gleich_allgemein(const Weich& a, const Weich& b);
+};
+
+inline Weich::Weich(double d) : Weich(WeichRechnung::aus_double(d)) {}
+inline Weich::operator double() const { return WeichRechnung::zu_double(*this); }
+inline Weich operator+(const Weich& a, const Weich& b) { return WeichRechnung::summe(a, b); }
+inline Weich operator-(const Weich& a, const Weich& b) { return WeichRechnung::summe(a, -b); }
+inline Weich operator*(const Weich& a, const Weich& b) { return WeichRechnung::produkt(a, b); }
+inline Weich operator/(const Weich& a, const Weich& b) { return WeichRechnung::quotient(a, b); }
+inline Weich operator-(const Weich& a) {
+    Weich w = a;
+    w.negativ_ = !w.negativ_;
+    return w;
+}
+inline bool operator<(const Weich& a, const Weich& b) { return WeichRechnung::kleiner(a, b); }
+inline bool operator<=(const Weich& a, const Weich& b) { return WeichRechnung::kleiner(a, b) || WeichRechnung::gleich(a, b); }
+inline bool operator==(const Weich& a, const Weich& b) { return WeichRechnung::gleich(a, b); }
 
 #if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64 && !defined(KWIEK_WEICH)
 using Erweitert = long double; // the x87 extended type: the same bits, in hardware
