@@ -1,8 +1,7 @@
 #pragma once
 
 // Unsigned arithmetic one word wider than the machine's: the 128-bit product of
-// two 64-bit words, a 128-bit number divided by a 64-bit one, and the sum of two
-// 128-bit numbers (with a carry in, modulo 2^128). g++ and
+// two 64-bit words, and a 128-bit number divided by a 64-bit one. g++ and
 // clang++ have a 128-bit type for it; MSVC has none, so beside it stands the
 // same in plain C++ on 32-bit halves (KWIEK_OHNE_INT128 forces that one, so
 // that it is built and tested here too).
@@ -62,11 +61,6 @@ inline std::uint64_t teile(std::uint64_t hoch, std::uint64_t tief, std::uint64_t
     return (q1 << 32) | q0;
 }
 
-inline Breit plus(Breit a, Breit b, bool uebertrag) noexcept {
-    const std::uint64_t t1 = a.tief + b.tief, t = t1 + uebertrag;
-    return {a.hoch + b.hoch + (t1 < a.tief) + (t < t1), t};
-}
-
 } // namespace einfach
 
 #if defined(__SIZEOF_INT128__) && !defined(KWIEK_OHNE_INT128)
@@ -85,18 +79,12 @@ inline std::uint64_t teile_breit(std::uint64_t hoch, std::uint64_t tief, std::ui
     return static_cast<std::uint64_t>(z / d);
 }
 
-inline Breit plus_breit(Breit a, Breit b, bool uebertrag) noexcept {
-    const Eingebaut128 s = ((Eingebaut128(a.hoch) << 64) | a.tief) + ((Eingebaut128(b.hoch) << 64) | b.tief) + uebertrag;
-    return {static_cast<std::uint64_t>(s >> 64), static_cast<std::uint64_t>(s)};
-}
-
 #else
 
 inline Breit mal_breit(std::uint64_t a, std::uint64_t b) noexcept { return einfach::mal(a, b); }
 inline std::uint64_t teile_breit(std::uint64_t hoch, std::uint64_t tief, std::uint64_t d, std::uint64_t& rest) noexcept {
     return einfach::teile(hoch, tief, d, rest);
 }
-inline Breit plus_breit(Breit a, Breit b, bool uebertrag) noexcept { return einfach::plus(a, b, uebertrag); }
 
 #endif
 

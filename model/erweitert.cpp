@@ -4,7 +4,7 @@ namespace kwiek {
 
 using A = Weich::Art;
 
-Weich WeichRechnung::summe_allgemein(const Weich& a, const Weich& b) {
+Weich WeichRechnung::summe_allgemein(Weich a, Weich b) {
     if (a.art_ == A::nan || b.art_ == A::nan) return nan();
     if (a.art_ == A::unendlich || b.art_ == A::unendlich) {
         if (a.art_ == A::unendlich && b.art_ == A::unendlich && a.negativ_ != b.negativ_) return nan();
@@ -16,7 +16,7 @@ Weich WeichRechnung::summe_allgemein(const Weich& a, const Weich& b) {
     return summe(a, b);
 }
 
-Weich WeichRechnung::summe_weit(const Weich& g, const Weich& k) {
+Weich WeichRechnung::summe_weit(Weich g, Weich k) {
     // k below g's last bit: its upper bits in tief, and whether any below are lost.
     const std::int64_t d = std::int64_t(g.exponent_) - k.exponent_;
     std::uint64_t tief = 0;
@@ -40,7 +40,7 @@ Weich WeichRechnung::summe_weit(const Weich& g, const Weich& k) {
     return runden(g.negativ_, e, hoch, tief, weiter);
 }
 
-Weich WeichRechnung::produkt_allgemein(const Weich& a, const Weich& b) {
+Weich WeichRechnung::produkt_allgemein(Weich a, Weich b) {
     const bool neg = a.negativ_ != b.negativ_;
     if (a.art_ == A::nan || b.art_ == A::nan) return nan();
     if (a.art_ == A::unendlich || b.art_ == A::unendlich) {
@@ -50,7 +50,7 @@ Weich WeichRechnung::produkt_allgemein(const Weich& a, const Weich& b) {
     return null(neg);
 }
 
-Weich WeichRechnung::quotient(const Weich& a, const Weich& b) {
+Weich WeichRechnung::quotient(Weich a, Weich b) {
     const bool neg = a.negativ_ != b.negativ_;
     if (a.art_ == A::nan || b.art_ == A::nan) return nan();
     if (a.art_ == A::unendlich) return b.art_ == A::unendlich ? nan() : unendlich(neg);
@@ -82,7 +82,7 @@ Weich WeichRechnung::aus_double_allgemein(std::uint64_t bits) {
     return endlich(negativ, e - 1023, (m | (std::uint64_t(1) << 52)) << 11);
 }
 
-double WeichRechnung::zu_double_allgemein(const Weich& w) {
+double WeichRechnung::zu_double_allgemein(Weich w) {
     std::uint64_t bits = std::uint64_t(w.negativ_) << 63;
     switch (w.art_) {
     case A::null: break;
@@ -114,7 +114,7 @@ double WeichRechnung::zu_double_allgemein(const Weich& w) {
     return bits_als<double>(bits);
 }
 
-bool WeichRechnung::kleiner_allgemein(const Weich& a, const Weich& b) {
+bool WeichRechnung::kleiner_allgemein(Weich a, Weich b) {
     if (a.art_ == A::nan || b.art_ == A::nan) return false;
     const auto rang = [](const Weich& w) { return w.art_ == A::null ? 0 : (w.negativ_ ? -1 : 1); };
     if (rang(a) != rang(b)) return rang(a) < rang(b);
@@ -129,7 +129,7 @@ bool WeichRechnung::kleiner_allgemein(const Weich& a, const Weich& b) {
     return neg ? groesser_betrag(a, b) : groesser_betrag(b, a);
 }
 
-bool WeichRechnung::gleich_allgemein(const Weich& a, const Weich& b) {
+bool WeichRechnung::gleich_allgemein(Weich a, Weich b) {
     if (a.art_ == A::nan || b.art_ == A::nan) return false;
     if (a.art_ == A::null && b.art_ == A::null) return true;
     return a.art_ == b.art_ && a.negativ_ == b.negativ_ && a.exponent_ == b.exponent_ && a.sig_ == b.sig_;

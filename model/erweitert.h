@@ -5,6 +5,21 @@
 #include "bits.h"
 #include "breit.h"
 
+// The everyday operations of Weich are inlined where they are used, so that
+// the parts of a value stay in registers from one operation to the next.
+// What they rarely meet (zeros, infinities, NaNs, operands far apart) is out
+// of line, and out of the way of the code around the call.
+#if defined(__GNUC__)
+#define KWIEK_INLINE inline __attribute__((always_inline))
+#define KWIEK_SELTEN __attribute__((cold))
+#elif defined(_MSC_VER)
+#define KWIEK_INLINE __forceinline
+#define KWIEK_SELTEN
+#else
+#define KWIEK_INLINE inline
+#define KWIEK_SELTEN
+#endif
+
 namespace kwiek {
 
 // The extended arithmetic of the program: a 64-bit significand, every result
@@ -72,73 +87,103 @@ struct WeichRechnung {
     static constexpr Weich endlich(bool negativ, std::int32_t exponent, std::uint64_t sig) {
         return {Weich::Art::endlich, negativ, exponent, sig};
     }
-    static bool beide_endlich(const Weich& a, const Weich& b) {
+    KWIEK_INLINE static bool beide_endlich(const Weich& a, const Weich& b) {
         return a.art_ == Weich::Art::endlich && b.art_ == Weich::Art::endlich;
+    }
+
+    // An exact result: sig with its leading bit set, and that bit's exponent.
+    KWIEK_INLINE static Weich genau(bool negativ, std::int32_t exponent, std::uint64_t sig) {
+        if (static_cast<std::uint32_t>(exponent + hoechster_exponent + 64) > 2 * hoechster_exponent + 64) [[unlikely]]
+            return exponent > 0 ? unendlich(negativ) : null(negativ); // the least: far below anything the program forms
+        return endlich(negativ, exponent, sig);
     }
 
     // hoch:tief holds the exact result's leading bit at bit 63 of hoch, exponent
     // is that bit's; weiter says the exact value lies strictly above hoch:tief.
-    // hoch is kept, to nearest, ties to even. Without branches but for a result
-    // out of range: the signs of the program's sums are no pattern to predict.
-    static Weich runden(bool negativ, std::int32_t exponent, std::uint64_t hoch, std::uint64_t tief, bool weiter) {
-        const bool auf = (tief > halb) | ((tief == halb) & (weiter | ((hoch & 1) != 0)));
-        hoch += auf;
+    // hoch is kept, to nearest, ties to even: rounded up where tief, and a half
+    // less one more where hoch is odd or the value lies above, carries out.
+    KWIEK_INLINE static Weich runden(bool negativ, std::int32_t exponent, std::uint64_t hoch, std::uint64_t tief, bool weiter) {
+        const std::uint64_t schwelle = (halb - 1) + ((hoch & 1) | weiter);
+        hoch += tief + schwelle < tief;
         const bool oben = hoch == 0; // carried out of the top: the next power of two
-        hoch |= std::uint64_t(oben) << 63;
-        exponent += oben;
-        if (static_cast<std::uint32_t>(exponent + hoechster_exponent + 64) > 2 * hoechster_exponent + 64)
-            return exponent > 0 ? unendlich(negativ) : null(negativ); // the least: far below anything the program forms
-        return endlich(negativ, exponent, hoch);
+        return genau(negativ, exponent + oben, hoch | (std::uint64_t(oben) << 63));
     }
 
     // |a| against |b| for finite a and b.
-    static bool betrag_kleiner(const Weich& a, const Weich& b) {
+    KWIEK_INLINE static bool betrag_kleiner(const Weich& a, const Weich& b) {
         return a.exponent_ != b.exponent_ ? a.exponent_ < b.exponent_ : a.sig_ < b.sig_;
     }
 
     // b's sign already as it is added.
-    static Weich summe(const Weich& a, const Weich& b) {
-        if (!beide_endlich(a, b)) return summe_allgemein(a, b);
-        // g the larger in magnitude, k the other
-        const bool tausch = betrag_kleiner(a, b);
-        const std::int32_t eg = tausch ? b.exponent_ : a.exponent_, ek = tausch ? a.exponent_ : b.exponent_;
-        const std::uint64_t sg = tausch ? b.sig_ : a.sig_, sk = tausch ? a.sig_ : b.sig_;
-        const bool negativ = tausch ? b.negativ_ : a.negativ_, gegen = a.negativ_ != b.negativ_;
-        const std::uint32_t d = static_cast<std::uint32_t>(eg - ek);
-        if (d > 63) return summe_weit(tausch ? b : a, tausch ? a : b);
-        // g's leading bit at bit 126, k's d below it: both exact, and so is their
-        // sum or difference. k is subtracted as its complement plus one.
-        const Breit x{sg >> 1, sg << 63};
-        const std::uint64_t maske = std::uint64_t(0) - gegen;
-        const Breit y{((sk >> d) >> 1) ^ maske, (sk << (63 - d)) ^ maske};
-        const Breit m = plus_breit(x, y, gegen);
-        if (m.hoch == 0) { // cancelled down to the lower word
-            if (m.tief == 0) return null(false);
-            const int n = fuehrende_nullen(m.tief);
-            return runden(negativ, eg + 1 - 64 - n, m.tief << n, 0, false);
+    KWIEK_INLINE static Weich summe(const Weich& a, const Weich& b) {
+        if (!beide_endlich(a, b)) [[unlikely]] return summe_allgemein(a, b);
+        // g the one with the larger exponent, k the other; chosen by masks, not
+        // by a jump, as which of two positions is the larger is no pattern to
+        // predict. With equal exponents a difference may come out negative: it
+        // is turned round below.
+        const bool tausch = a.exponent_ < b.exponent_;
+        const std::uint64_t t = std::uint64_t(0) - tausch;
+        const std::uint64_t sg = a.sig_ ^ ((a.sig_ ^ b.sig_) & t), sk = b.sig_ ^ ((a.sig_ ^ b.sig_) & t);
+        const std::int32_t eg = tausch ? b.exponent_ : a.exponent_;
+        const std::uint32_t d = static_cast<std::uint32_t>(eg) - static_cast<std::uint32_t>(tausch ? a.exponent_ : b.exponent_);
+        const bool gegen = a.negativ_ != b.negativ_;
+        bool negativ = a.negativ_ ^ (gegen & tausch);
+        if (d > 63) [[unlikely]] return tausch ? summe_weit(b, a) : summe_weit(a, b);
+        if (((sg & 1) | (sk & ((std::uint64_t(2) << d) - 1))) == 0) {
+            // Nothing is lost with g's leading bit at bit 62 and k d below it, as
+            // for two doubles close in magnitude: sum or difference in one word,
+            // exact; the difference as the sum with the complement, and turned
+            // round where it is negative, without a jump, as the signs of the
+            // program's differences are no pattern either.
+            const std::uint64_t maske = std::uint64_t(0) - gegen;
+            std::uint64_t m = (sg >> 1) + ((((sk >> d) >> 1) ^ maske) - maske);
+            const bool kehr = gegen & (m >> 63);
+            const std::uint64_t kmaske = std::uint64_t(0) - kehr;
+            m = (m ^ kmaske) - kmaske;
+            negativ ^= kehr;
+            if (m == 0) [[unlikely]] return null(false); // x - x is +0
+            const int n = fuehrende_nullen(m);
+            return genau(negativ, eg + 1 - n, m << n);
         }
-        const int n = fuehrende_nullen(m.hoch);
-        return runden(negativ, eg + 1 - n, (m.hoch << n) | ((m.tief >> 1) >> (63 - n)), m.tief << n, false);
+        // k shifted to g's exponent, exactly: hk:tk
+        const std::uint64_t hk = sk >> d, tk = (sk << (63 - d)) << 1;
+        if (!gegen) {
+            const std::uint64_t s = sg + hk;
+            const bool c = s < sg; // carried out of bit 63: one place down, losing none of tk's (its lowest is 0)
+            return runden(negativ, eg + c, c ? (s >> 1) | halb : s, c ? (s << 63) | (tk >> 1) : tk, false);
+        }
+        if (d == 0 && sg < sk) { // k the larger after all: exact, in one word
+            const int n = fuehrende_nullen(sk - sg);
+            return genau(!negativ, eg - n, (sk - sg) << n);
+        }
+        std::uint64_t hoch = sg - hk - (tk != 0), tief = std::uint64_t(0) - tk;
+        if (hoch == 0) [[unlikely]] { // cancelled down to the lower word
+            if (tief == 0) return null(false);
+            const int n = fuehrende_nullen(tief);
+            return genau(negativ, eg - 64 - n, tief << n);
+        }
+        const int n = fuehrende_nullen(hoch);
+        return runden(negativ, eg - n, (hoch << n) | ((tief >> 1) >> (63 - n)), tief << n, false);
     }
 
-    static Weich produkt(const Weich& a, const Weich& b) {
-        if (!beide_endlich(a, b)) return produkt_allgemein(a, b);
+    KWIEK_INLINE static Weich produkt(const Weich& a, const Weich& b) {
+        if (!beide_endlich(a, b)) [[unlikely]] return produkt_allgemein(a, b);
         const Breit p = mal_breit(a.sig_, b.sig_); // leading bit at 126 or 127
         const int n = static_cast<int>(p.hoch >> 63) ^ 1;
         return runden(a.negativ_ != b.negativ_, a.exponent_ + b.exponent_ + 1 - n, (p.hoch << n) | ((p.tief >> 1) >> (63 - n)),
                       p.tief << n, false);
     }
 
-    static Weich aus_double(double d) {
+    KWIEK_INLINE static Weich aus_double(double d) {
         const std::uint64_t bits = bits_als<std::uint64_t>(d);
         const std::uint32_t e = static_cast<std::uint32_t>(bits >> 52) & 0x7ff;
-        if (e - 1 >= 0x7fe) return aus_double_allgemein(bits); // zero, subnormal, infinite, NaN
+        if (e - 1 >= 0x7fe) [[unlikely]] return aus_double_allgemein(bits); // zero, subnormal, infinite, NaN
         return endlich(bits >> 63, static_cast<std::int32_t>(e) - 1023, (bits << 11) | halb);
     }
 
-    static double zu_double(const Weich& w) {
+    KWIEK_INLINE static double zu_double(const Weich& w) {
         const std::int32_t e = w.exponent_;
-        if (w.art_ != Weich::Art::endlich || e < -1022 || e > 1023) return zu_double_allgemein(w);
+        if (w.art_ != Weich::Art::endlich || e < -1022 || e > 1023) [[unlikely]] return zu_double_allgemein(w);
         // The 11 bits below the double's last one, to nearest, ties to even; a
         // carry out of the significand moves into the exponent field, and from
         // the largest exponent on to infinity, as it should.
@@ -149,41 +194,42 @@ struct WeichRechnung {
         return bits_als<double>(bits);
     }
 
-    static bool kleiner(const Weich& a, const Weich& b) {
-        if (!beide_endlich(a, b)) return kleiner_allgemein(a, b);
+    KWIEK_INLINE static bool kleiner(const Weich& a, const Weich& b) {
+        if (!beide_endlich(a, b)) [[unlikely]] return kleiner_allgemein(a, b);
         if (a.negativ_ != b.negativ_) return a.negativ_;
         return a.negativ_ ? betrag_kleiner(b, a) : betrag_kleiner(a, b);
     }
 
-    static bool gleich(const Weich& a, const Weich& b) {
-        if (!beide_endlich(a, b)) return gleich_allgemein(a, b);
+    KWIEK_INLINE static bool gleich(const Weich& a, const Weich& b) {
+        if (!beide_endlich(a, b)) [[unlikely]] return gleich_allgemein(a, b);
         return a.negativ_ == b.negativ_ && a.exponent_ == b.exponent_ && a.sig_ == b.sig_;
     }
 
-    static Weich summe_allgemein(const Weich& a, const Weich& b);
-    static Weich summe_weit(const Weich& g, const Weich& k); // |g| >= |k|, exponents 64 and more apart
-    static Weich produkt_allgemein(const Weich& a, const Weich& b);
-    static Weich quotient(const Weich& a, const Weich& b);
-    static Weich aus_double_allgemein(std::uint64_t bits);
-    static double zu_double_allgemein(const Weich& w);
-    static bool kleiner_allgemein(const Weich& a, const Weich& b);
-    static bool gleich_allgemein(const Weich& a, const Weich& b);
+    // By value, not by reference: the caller's values then need no place in memory.
+    KWIEK_SELTEN static Weich summe_allgemein(Weich a, Weich b);
+    KWIEK_SELTEN static Weich summe_weit(Weich g, Weich k); // |g| >= |k|, exponents 64 and more apart
+    KWIEK_SELTEN static Weich produkt_allgemein(Weich a, Weich b);
+    static Weich quotient(Weich a, Weich b);
+    KWIEK_SELTEN static Weich aus_double_allgemein(std::uint64_t bits);
+    KWIEK_SELTEN static double zu_double_allgemein(Weich w);
+    KWIEK_SELTEN static bool kleiner_allgemein(Weich a, Weich b);
+    KWIEK_SELTEN static bool gleich_allgemein(Weich a, Weich b);
 };
 
-inline Weich::Weich(double d) : Weich(WeichRechnung::aus_double(d)) {}
-inline Weich::operator double() const { return WeichRechnung::zu_double(*this); }
-inline Weich operator+(const Weich& a, const Weich& b) { return WeichRechnung::summe(a, b); }
-inline Weich operator-(const Weich& a, const Weich& b) { return WeichRechnung::summe(a, -b); }
-inline Weich operator*(const Weich& a, const Weich& b) { return WeichRechnung::produkt(a, b); }
+KWIEK_INLINE Weich::Weich(double d) : Weich(WeichRechnung::aus_double(d)) {}
+KWIEK_INLINE Weich::operator double() const { return WeichRechnung::zu_double(*this); }
+KWIEK_INLINE Weich operator+(const Weich& a, const Weich& b) { return WeichRechnung::summe(a, b); }
+KWIEK_INLINE Weich operator-(const Weich& a, const Weich& b) { return WeichRechnung::summe(a, -b); }
+KWIEK_INLINE Weich operator*(const Weich& a, const Weich& b) { return WeichRechnung::produkt(a, b); }
 inline Weich operator/(const Weich& a, const Weich& b) { return WeichRechnung::quotient(a, b); }
-inline Weich operator-(const Weich& a) {
+KWIEK_INLINE Weich operator-(const Weich& a) {
     Weich w = a;
     w.negativ_ = !w.negativ_;
     return w;
 }
-inline bool operator<(const Weich& a, const Weich& b) { return WeichRechnung::kleiner(a, b); }
-inline bool operator<=(const Weich& a, const Weich& b) { return WeichRechnung::kleiner(a, b) || WeichRechnung::gleich(a, b); }
-inline bool operator==(const Weich& a, const Weich& b) { return WeichRechnung::gleich(a, b); }
+KWIEK_INLINE bool operator<(const Weich& a, const Weich& b) { return WeichRechnung::kleiner(a, b); }
+KWIEK_INLINE bool operator<=(const Weich& a, const Weich& b) { return WeichRechnung::kleiner(a, b) || WeichRechnung::gleich(a, b); }
+KWIEK_INLINE bool operator==(const Weich& a, const Weich& b) { return WeichRechnung::gleich(a, b); }
 
 #if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64 && !defined(KWIEK_WEICH)
 using Erweitert = long double; // the x87 extended type: the same bits, in hardware
