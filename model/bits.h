@@ -1,7 +1,8 @@
 #pragma once
 
 // The bit operations the program needs, for C++ libraries that lack some of
-// C++20's <bit> (the libc++ of some toolchains has no std::bit_cast).
+// C++20's <bit> (the libc++ of some toolchains has no std::bit_cast). The plain
+// forms stand beside the library's, so that they are built and tested here too.
 
 #include <cstdint>
 #include <cstring>
@@ -14,25 +15,18 @@
 
 namespace kwiek {
 
-// The bits of v read as a Nach.
+namespace einfach {
+
 template <class Nach, class Von>
 inline Nach bits_als(const Von& v) noexcept {
     static_assert(sizeof(Nach) == sizeof(Von), "only between types of one size");
     static_assert(std::is_trivially_copyable_v<Nach> && std::is_trivially_copyable_v<Von>);
-#if defined(__cpp_lib_bit_cast)
-    return std::bit_cast<Nach>(v);
-#else
     Nach n;
     std::memcpy(&n, &v, sizeof n);
     return n;
-#endif
 }
 
-// The zero bits above the highest one; 64 for zero.
 inline int fuehrende_nullen(std::uint64_t v) noexcept {
-#if defined(__cpp_lib_bitops)
-    return std::countl_zero(v);
-#else
     if (v == 0) return 64;
     int n = 0;
     for (int schritt = 32; schritt > 0; schritt /= 2) {
@@ -42,6 +36,26 @@ inline int fuehrende_nullen(std::uint64_t v) noexcept {
         }
     }
     return n;
+}
+
+} // namespace einfach
+
+// The bits of v read as a Nach.
+template <class Nach, class Von>
+inline Nach bits_als(const Von& v) noexcept {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<Nach>(v);
+#else
+    return einfach::bits_als<Nach>(v);
+#endif
+}
+
+// The zero bits above the highest one; 64 for zero.
+inline int fuehrende_nullen(std::uint64_t v) noexcept {
+#if defined(__cpp_lib_bitops)
+    return std::countl_zero(v);
+#else
+    return einfach::fuehrende_nullen(v);
 #endif
 }
 

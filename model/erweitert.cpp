@@ -1,5 +1,9 @@
 #include "erweitert.h"
 
+#if defined(KWIEK_OHNE_INT128) && defined(__GNUC__)
+#pragma GCC poison __int128 // this build stands for a compiler without it
+#endif
+
 namespace kwiek {
 
 using A = Weich::Art;
