@@ -121,26 +121,29 @@ struct WeichRechnung {
         // by a jump, as which of two positions is the larger is no pattern to
         // predict. With equal exponents a difference may come out negative: it
         // is turned round below.
-        const bool tausch = a.exponent_ < b.exponent_;
-        const std::uint64_t t = std::uint64_t(0) - tausch;
-        const std::uint64_t sg = a.sig_ ^ ((a.sig_ ^ b.sig_) & t), sk = b.sig_ ^ ((a.sig_ ^ b.sig_) & t);
-        const std::int32_t eg = tausch ? b.exponent_ : a.exponent_;
-        const std::uint32_t d = static_cast<std::uint32_t>(eg) - static_cast<std::uint32_t>(tausch ? a.exponent_ : b.exponent_);
+        const std::int32_t de = a.exponent_ - b.exponent_;
+        const std::int32_t te = de >> 31; // all ones where b has the larger exponent
+        const bool tausch = te != 0;
+        const std::uint64_t t = static_cast<std::uint64_t>(static_cast<std::int64_t>(te));
+        const std::uint64_t x = (a.sig_ ^ b.sig_) & t;
+        const std::uint64_t sg = a.sig_ ^ x, sk = b.sig_ ^ x;
+        const std::int32_t eg = a.exponent_ - (de & te);
+        const std::uint32_t d = static_cast<std::uint32_t>((de ^ te) - te);
         const bool gegen = a.negativ_ != b.negativ_;
         bool negativ = a.negativ_ ^ (gegen & tausch);
         if (d > 63) [[unlikely]] return tausch ? summe_weit(b, a) : summe_weit(a, b);
-        if (((sg & 1) | (sk & ((std::uint64_t(2) << d) - 1))) == 0) {
-            // Nothing is lost with g's leading bit at bit 62 and k d below it, as
-            // for two doubles close in magnitude: sum or difference in one word,
-            // exact; the difference as the sum with the complement, and turned
-            // round where it is negative, without a jump, as the signs of the
-            // program's differences are no pattern either.
+        if (((a.sig_ | b.sig_) & 0x7ff) == 0 && d <= 10) {
+            // Nothing is lost with g's leading bit at bit 62 and k d below it, for
+            // operands with the short significands of doubles, close in
+            // magnitude: sum or difference in one word, exact; the difference as
+            // the sum with the complement, and turned round where it is negative,
+            // without a jump, as the signs of the program's differences are no
+            // pattern either.
             const std::uint64_t maske = std::uint64_t(0) - gegen;
-            std::uint64_t m = (sg >> 1) + ((((sk >> d) >> 1) ^ maske) - maske);
-            const bool kehr = gegen & (m >> 63);
-            const std::uint64_t kmaske = std::uint64_t(0) - kehr;
+            std::uint64_t m = (sg >> 1) + (((sk >> (d + 1)) ^ maske) - maske);
+            const std::uint64_t kmaske = maske & static_cast<std::uint64_t>(static_cast<std::int64_t>(m) >> 63);
             m = (m ^ kmaske) - kmaske;
-            negativ ^= kehr;
+            negativ ^= kmaske & 1;
             if (m == 0) [[unlikely]] return null(false); // x - x is +0
             const int n = fuehrende_nullen(m);
             return genau(negativ, eg + 1 - n, m << n);
@@ -188,7 +191,7 @@ struct WeichRechnung {
         // carry out of the significand moves into the exponent field, and from
         // the largest exponent on to infinity, as it should.
         const std::uint64_t m = w.sig_ >> 11, rest = w.sig_ & 0x7ff;
-        const std::uint64_t auf = rest > 0x400 || (rest == 0x400 && (m & 1));
+        const std::uint64_t auf = (rest + 0x3ff + (m & 1)) >> 11; // above half, or half and m odd
         const std::uint64_t bits =
             (std::uint64_t(w.negativ_) << 63) + (static_cast<std::uint64_t>(e + 1022) << 52) + m + auf;
         return bits_als<double>(bits);
