@@ -1,9 +1,9 @@
 #include "interaktion.h"
 
-#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "bits.h"
 #include "erweitert.h"
 #include "schwarm.h"
 
@@ -23,7 +23,7 @@ struct Spitzen {
     }
 };
 
-bool gleiche_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool gleiche_bits(double a, double b) { return bits_als<std::uint64_t>(a) == bits_als<std::uint64_t>(b); }
 
 } // namespace
 

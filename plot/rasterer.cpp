@@ -6,28 +6,48 @@
 #include <optional>
 #include <variant>
 
+#include "breit.h"
+
 namespace kwiek {
 
 namespace {
 
 // floor((a * b + c) / d) for d > 0, and its remainder. The product needs 128
-// bits; this is the only place that forms one. A quotient beyond 64 bits is
-// held at the end of the range (its remainder is then 0): the callers only
-// bound a range of steps with it.
+// bits; this is the only place that forms one (in two words, breit.h). A
+// quotient beyond 64 bits is held at the end of the range (its remainder is
+// then 0): the callers only bound a range of steps with it.
 struct Teilung {
     std::int64_t quotient, rest;
 };
 Teilung teile(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
-    __extension__ typedef __int128 I128;
-    const I128 x = I128(a) * b + c;
-    I128 q = x / d, r = x % d;
-    if (r < 0) {
-        --q;
-        r += d;
+    constexpr std::int64_t oben = std::numeric_limits<std::int64_t>::max(), unten = std::numeric_limits<std::int64_t>::min();
+    const auto betrag = [](std::int64_t v) { return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v); };
+    const auto negiert = [](Breit x) { return Breit{~x.hoch + (x.tief == 0), 0 - x.tief}; };
+    // a * b + c in two's complement over two words
+    Breit x = mal_breit(betrag(a), betrag(b));
+    if ((a < 0) != (b < 0)) x = negiert(x);
+    const std::uint64_t tief = x.tief + static_cast<std::uint64_t>(c);
+    x.hoch += (c < 0 ? ~std::uint64_t(0) : 0) + (tief < x.tief);
+    x.tief = tief;
+    const std::uint64_t teiler = static_cast<std::uint64_t>(d);
+    std::uint64_t r;
+    if (!(x.hoch >> 63)) {
+        if (x.hoch >= teiler) return {oben, 0};
+        const std::uint64_t q = teile_breit(x.hoch, x.tief, teiler, r);
+        if (q > static_cast<std::uint64_t>(oben)) return {oben, 0};
+        return {static_cast<std::int64_t>(q), static_cast<std::int64_t>(r)};
     }
-    if (q > std::numeric_limits<std::int64_t>::max()) return {std::numeric_limits<std::int64_t>::max(), 0};
-    if (q < std::numeric_limits<std::int64_t>::min()) return {std::numeric_limits<std::int64_t>::min(), 0};
-    return {static_cast<std::int64_t>(q), static_cast<std::int64_t>(r)};
+    // below zero: floor is minus the quotient of the magnitude, one lower where something is left
+    const Breit m = negiert(x);
+    if (m.hoch >= teiler) return {unten, 0};
+    std::uint64_t q = teile_breit(m.hoch, m.tief, teiler, r);
+    constexpr std::uint64_t grenze = std::uint64_t(1) << 63; // the magnitude of the lowest quotient
+    if (q > grenze || (q == grenze && r != 0)) return {unten, 0};
+    if (r != 0) {
+        ++q;
+        r = teiler - r;
+    }
+    return {static_cast<std::int64_t>(0 - q), static_cast<std::int64_t>(r)};
 }
 
 void fleck(const Raster& r, Pixel x, Pixel y, int stift, std::uint32_t argb) {

@@ -1,7 +1,9 @@
 // Our software extended type against the x87 extended type, bit for bit, for
 // every operation the program uses, over millions of operands: random ones,
 // values the program really reaches, and the hard ones (exact ties, results one
-// step from a tie, very large and very small magnitudes, cancellation).
+// step from a tie, very large and very small magnitudes, cancellation). First
+// the wide arithmetic and bit operations it is built on, in their plain C++
+// form for compilers without a 128-bit type, on every machine.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,9 +13,93 @@
 #include <random>
 #include <string>
 
+#include "bits.h"
+#include "breit.h"
 #include "erweitert.h"
 
 using namespace kwiek;
+
+namespace {
+
+bool gleich(Breit a, Breit b) { return a.hoch == b.hoch && a.tief == b.tief; }
+
+// a + b of 128 bits, what is carried out of them dropped.
+Breit plus(Breit a, std::uint64_t b) { return {a.hoch + (a.tief + b < a.tief), a.tief + b}; }
+
+// Operands with runs of ones and zeros, carries across the halves, and the edges.
+std::uint64_t wort(std::mt19937_64& g) {
+    switch (g() % 5) {
+    case 0: return g();
+    case 1: return g() >> (g() % 64);
+    case 2: return ~std::uint64_t(0) << (g() % 64);
+    case 3: return (std::uint64_t(1) << (g() % 64)) + (g() % 3) - 1;
+    default: return std::uint64_t(0xffffffffu) << (g() % 33);
+    }
+}
+
+} // namespace
+
+TEST(Breit, ProdukteBekannt) {
+    const std::uint64_t m = ~std::uint64_t(0);
+    struct Fall {
+        std::uint64_t a, b;
+        Breit p;
+    };
+    for (const Fall f : {Fall{0, m, {0, 0}}, Fall{1, m, {0, m}}, Fall{m, m, {m - 1, 1}}, Fall{1ull << 32, 1ull << 32, {1, 0}},
+                         Fall{0xffffffffull, 0xffffffffull, {0, 0xfffffffe00000001ull}}, Fall{m, 2, {1, m - 1}},
+                         Fall{0x123456789abcdef0ull, 0x0fedcba987654321ull, {0x0121fa00ad77d742ull, 0x2236d88fe5618cf0ull}}}) {
+        EXPECT_TRUE(gleich(einfach::mal(f.a, f.b), f.p)) << f.a << " * " << f.b;
+        EXPECT_TRUE(gleich(mal_breit(f.a, f.b), f.p)) << f.a << " * " << f.b;
+    }
+}
+
+TEST(Breit, TeilenGehtAufUndLaesstRestUnterDemTeiler) {
+    std::mt19937_64 g(5);
+    for (int i = 0; i < 1'000'000; ++i) {
+        std::uint64_t d = wort(g);
+        if (d == 0) d = 1 + g() % 7;
+        const std::uint64_t hoch = wort(g) % d, tief = wort(g);
+        std::uint64_t r1 = 0, r2 = 0;
+        const std::uint64_t q1 = einfach::teile(hoch, tief, d, r1), q2 = teile_breit(hoch, tief, d, r2);
+        ASSERT_LT(r1, d);
+        ASSERT_TRUE(gleich(plus(einfach::mal(q1, d), r1), Breit{hoch, tief})) << hoch << ":" << tief << " / " << d;
+        ASSERT_EQ(q1, q2);
+        ASSERT_EQ(r1, r2);
+        // and the product, taken apart again
+        const std::uint64_t a = wort(g);
+        const Breit p = einfach::mal(a, d);
+        ASSERT_TRUE(gleich(p, mal_breit(a, d)));
+        ASSERT_EQ(einfach::teile(p.hoch, p.tief, d, r1), a);
+        ASSERT_EQ(r1, 0u);
+    }
+}
+
+#if defined(KWIEK_MIT_INT128)
+TEST(Breit, WieDerEingebauteTyp) {
+    std::mt19937_64 g(6);
+    for (int i = 0; i < 1'000'000; ++i) {
+        const std::uint64_t a = wort(g), b = wort(g);
+        const Eingebaut128 p = Eingebaut128(a) * b;
+        ASSERT_TRUE(gleich(einfach::mal(a, b), Breit{static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)}));
+    }
+}
+#endif
+
+TEST(Bits, FuehrendeNullenUndUmdeuten) {
+    EXPECT_EQ(einfach::fuehrende_nullen(0), 64);
+    EXPECT_EQ(fuehrende_nullen(0), 64);
+    std::mt19937_64 g(7);
+    for (int k = 0; k < 64; ++k) {
+        const std::uint64_t bit = std::uint64_t(1) << k;
+        EXPECT_EQ(einfach::fuehrende_nullen(bit), 63 - k);
+        EXPECT_EQ(einfach::fuehrende_nullen(bit | (g() & (bit - 1))), 63 - k);
+        EXPECT_EQ(fuehrende_nullen(bit | (g() & (bit - 1))), 63 - k);
+    }
+    EXPECT_EQ(einfach::bits_als<std::uint64_t>(1.0), 0x3ff0000000000000ull);
+    EXPECT_EQ(bits_als<std::uint64_t>(-0.0), 0x8000000000000000ull);
+    EXPECT_EQ(einfach::bits_als<double>(0x400921fb54442d18ull), 3.141592653589793);
+    EXPECT_EQ(bits_als<double>(0xc00921fb54442d18ull), -3.141592653589793);
+}
 
 #if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64
 

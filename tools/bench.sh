@@ -10,6 +10,15 @@ json=$(mktemp)
 "$build/bench/bench_plot" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
   --benchmark_format=json --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1
 
+# One whole tick without Qt (bench/tick_rechnung), with the x87 type and with our
+# software extended type, built as make test-portable builds it.
+weich=build-portabel-weich
+[ -f "$weich/CMakeCache.txt" ] || cmake -S . -B "$weich" -DKWIEK_PORTABEL=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_FLAGS=-mlong-double-64 -DCMAKE_C_FLAGS=-mlong-double-64 >/dev/null
+cmake --build "$weich" --target tick_rechnung -j "${JOBS:-2}" >/dev/null
+mikro() { "$1" | sed -n 's/.*: \([0-9.]*\) us$/\1/p'; }
+export KWIEK_TICK_X87=$(mikro "$build/bench/tick_rechnung") KWIEK_TICK_WEICH=$(mikro "$weich/tick_rechnung")
+
 anzeige=:$((80 + RANDOM % 9))
 Xvfb "$anzeige" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -69,6 +78,10 @@ for text, name in rows:
     print(f"| {text} | {us(name):.1f} µs |")
 print(f"| tick at 3840 x 2160 against 615 x 585 | {us('BM_tick/3840/2160') / us('BM_tick/615/585'):.2f} × |")
 print(f"| ours against the QPainter baseline | {us('BM_tick_mit_bild') / us('BM_tick_qpainter_baseline'):.3f} × |")
+x87, weich = float(os.environ["KWIEK_TICK_X87"]), float(os.environ["KWIEK_TICK_WEICH"])
+print(f"| whole tick without Qt (tick_rechnung), the x87 extended type | {x87:.1f} µs |")
+print(f"| whole tick without Qt (tick_rechnung), the software extended type Weich | {weich:.1f} µs |")
+print(f"| the software extended type against the x87 type | {weich / x87:.2f} × |")
 fenster = [dict(kv.split("=") for kv in zeile.split()) for zeile in sys.argv[2:]]
 wo = {"entworfen": "designed size", "maximiert": "maximised, 1920 x 1080 screen", "titel": "only the title window"}
 print()
