@@ -1,7 +1,8 @@
 #include "probelauf.h"
 
 #include <bit>
-#include <cstring>
+#include <cinttypes>
+#include <cstdio>
 
 #include "layout.h"
 
@@ -63,6 +64,13 @@ Pruefsummen pruefsummen(Kern& k) {
     p.aufzeichnung = a.h;
     p.ticks = k.ticks();
     return p;
+}
+
+std::string als_text(const Pruefsummen& p) {
+    char puffer[96];
+    std::snprintf(puffer, sizeof puffer, "%016" PRIx64 " %016" PRIx64 " %016" PRIx64 " %" PRIu64, p.zustand, p.zufall,
+                  p.aufzeichnung, p.ticks);
+    return puffer;
 }
 
 Pruefsummen probelauf() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kern.h"
 
@@ -16,6 +17,8 @@ struct Pruefsummen {
 };
 
 Pruefsummen pruefsummen(Kern& k);
+// The four as one line: three in hex, the ticks in decimal.
+std::string als_text(const Pruefsummen& p);
 
 // A fixed run of the program on clocks that stand still but for the steps it
 // takes: the title page ticking, "Start", every control once, ticks between

@@ -4,7 +4,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,6 +92,12 @@ int bild_aus(const Aufzeichnung& a, double skala) {
     return static_cast<int>(b.rechtecke.size() / 4);
 }
 
+// The desktop's golden scene: the first swarm after 40 ticks, axes on.
+kwiek::test::GoldeneSzene& goldene_szene() {
+    static kwiek::test::GoldeneSzene szene;
+    return szene;
+}
+
 } // namespace
 
 extern "C" {
@@ -169,10 +174,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* kw_pixel() { return seite->bild.rgba.da
 EMSCRIPTEN_KEEPALIVE int kw_bild_breite() { return seite->bild.bild.breite; }
 EMSCRIPTEN_KEEPALIVE int kw_bild_hoehe() { return seite->bild.bild.hoehe; }
 
-// The text cells of the canvas's record, in designed pixels: x, y, width,
-// height each, for the tests that hold the pixels outside them to the desktop's.
-EMSCRIPTEN_KEEPALIVE int kw_textzellen(std::int32_t* ziel, int hoechstens) {
-    const Aufzeichnung& a = seite->kern.leinwand().aufzeichnung();
+// The text cells of the canvas's record (welche 0) or of the golden scene's
+// (1), in designed pixels: x, y, width, height each, for the tests that hold
+// the pixels outside them to the desktop's.
+EMSCRIPTEN_KEEPALIVE int kw_textzellen(int welche, std::int32_t* ziel, int hoechstens) {
+    const Aufzeichnung& a = welche == 1 ? goldene_szene().l.aufzeichnung() : seite->kern.leinwand().aufzeichnung();
     int n = 0;
     for (const auto& b : a.befehle) {
         if (b.art != Aufzeichnung::Art::text || n >= hoechstens) continue;
@@ -190,21 +196,38 @@ EMSCRIPTEN_KEEPALIVE int kw_textzellen(std::int32_t* ziel, int hoechstens) {
 // The scene of the desktop's golden picture onto the canvas, in place of the
 // program's own record (tests only; the next redraw replaces it).
 EMSCRIPTEN_KEEPALIVE int kw_goldene_szene(double skala) {
-    static kwiek::test::GoldeneSzene szene;
-    const Aufzeichnung& a = szene.l.aufzeichnung();
     seite->kern.schalten(false);
-    return bild_aus(a, skala);
+    return bild_aus(goldene_szene().l.aufzeichnung(), skala);
+}
+
+// The checksums of the program's own state now, as kw_probelauf gives them.
+EMSCRIPTEN_KEEPALIVE const char* kw_pruefsummen() {
+    static std::string text;
+    text = web::als_text(web::pruefsummen(seite->kern));
+    return text.c_str();
+}
+
+// The world window and what the redraw reads (tests): 0 xmin, 1 xmax, 2 ymin,
+// 3 ymax, 4 dt, 5 vmasstab, 6 smasstab; 7 whether the timer runs.
+EMSCRIPTEN_KEEPALIVE double kw_welt(int i) {
+    const Zustand& z = seite->kern.zustand();
+    switch (i) {
+    case 0: return z.xmin;
+    case 1: return z.xmax;
+    case 2: return z.ymin;
+    case 3: return z.ymax;
+    case 4: return z.dt;
+    case 5: return z.vmasstab;
+    case 6: return z.smasstab;
+    case 7: return seite->kern.laeuft() ? 1 : 0;
+    default: return 0;
+    }
 }
 
 // The fixed run's checksums, four 64-bit values as hex text (tests).
 EMSCRIPTEN_KEEPALIVE const char* kw_probelauf() {
     static std::string text;
-    const web::Pruefsummen p = web::probelauf();
-    char puffer[128];
-    std::snprintf(puffer, sizeof puffer, "%016llx %016llx %016llx %llu", static_cast<unsigned long long>(p.zustand),
-                  static_cast<unsigned long long>(p.zufall), static_cast<unsigned long long>(p.aufzeichnung),
-                  static_cast<unsigned long long>(p.ticks));
-    text = puffer;
+    text = web::als_text(web::probelauf());
     return text.c_str();
 }
 

@@ -103,7 +103,12 @@
       leinwand.width = b;
       leinwand.height = h;
     }
+    rechtecke(n);
+  };
+  // The picture maker's changed rectangles onto the canvas.
+  const rechtecke = (n) => {
     if (n === 0) return;
+    const b = M._kw_bild_breite(), h = M._kw_bild_hoehe();
     const pixel = new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, M._kw_pixel(), b * h * 4), b, h);
     const r = new Int32Array(M.HEAPU8.buffer, M._kw_rechtecke(), 4 * n);
     for (let i = 0; i < n; ++i) zeichnen2d.putImageData(pixel, 0, 0, r[4 * i], r[4 * i + 1], r[4 * i + 2], r[4 * i + 3]);
@@ -295,7 +300,7 @@
   window.addEventListener("blur", () => document.body.classList.remove("alt"));
 
   // ---- the clock: the core's timer on the page's monotonic clock, woken once a frame
-  window.kwiek = { modul: M, ereignis, nummer, bilder: 0, erstesBild: 0, rahmen: 0 };
+  window.kwiek = { modul: M, ereignis, nummer, rechtecke, bilder: 0, erstesBild: 0, rahmen: 0 };
   antwort(M._kw_anfang());
   einpassen();
   const rahmen = () => {
