@@ -1,6 +1,6 @@
-// One whole tick of the model and the plot's record, everything on, timed
-// without Qt, so that it builds wherever the model does: with the x87 type and
-// with our software extended type. Prints the median of a few rounds.
+// One whole tick of the program's core, everything on, timed without Qt, so
+// that it builds wherever the model does: with the x87 type and with our
+// software extended type. Prints the median of a few rounds.
 //   tick_rechnung [ticks per round]
 #include <algorithm>
 #include <chrono>
@@ -8,32 +8,25 @@
 #include <cstdlib>
 #include <vector>
 
-#include "leinwand.h"
-#include "schwarm.h"
-#include "zeichnen.h"
+#include "kern.h"
 
 using namespace kwiek;
 
 int main(int argc, char** argv) {
     const int n = argc > 1 ? std::atoi(argv[1]) : 20000;
-    Zustand z{};
-    Zufall r;
-    Regler g;
-    anlegen(z, r, g, true);
-    fensterzuruecksetzen(z, r, g, 0);
-    Leinwand l(615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz);
-    Plot plot(z, l);
+    Fehlergrenze grenze;
+    Kern kern(grenze, {[] { return 0u; }, [] { return std::int64_t(0); }});
+    Bedienung b;
+    b.netz = b.interaktion = b.reflexion = true;
+    kern.erschaffen(b);
+    kern.ereignis(Ereignis::fensterreset);
     std::vector<double> runden;
     for (int k = 0; k < 7; ++k) {
         const auto t0 = std::chrono::steady_clock::now();
-        for (int t = 0; t < n; ++t) {
-            zeitschritt(z, true);
-            plot.interaktionberechnen();
-            plot.vektorenzeichnen(g.v_scroll, g.dt_scroll, true);
-        }
+        for (int t = 0; t < n; ++t) kern.ereignis(Ereignis::tick);
         runden.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / n);
     }
     std::sort(runden.begin(), runden.end());
     std::printf("one whole tick, everything on, 615 x 585: %.1f us\n", runden[runden.size() / 2]);
-    return 0;
+    return grenze.fehler() == 0 ? 0 : 1;
 }

@@ -11,12 +11,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "programm.h"
+#include "soak_invarianten.h"
 #include "schriften.h"
 
 using namespace kwiek;
@@ -25,7 +27,7 @@ namespace {
 
 void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-enum class Fenster { ursprung, mitte };
+using Fenster = Fensterort;
 
 class Soak {
 public:
@@ -33,7 +35,7 @@ public:
         TKwiekform& k = p_.kwiekform;
         // The real timer never fires here: the soak ticks itself, whenever "Stop" left the timer on.
         k.Timer1->setInterval(100'000'000);
-        erlaubt_neu();
+        erwartung_.neuer_schwarm(p_.zustand);
     }
 
     bool lauf() {
@@ -44,14 +46,6 @@ public:
     int ereignisse = 0, ticks = 0, fehler = 0;
 
 private:
-    void erlaubt_neu() {
-        erlaubt_.clear();
-        for (int i = 1; i <= 50; ++i) {
-            erlaubt_.insert({p_.zustand.vx[i], p_.zustand.vy[i]});
-            erlaubt_.insert({-p_.zustand.vx[i], -p_.zustand.vy[i]});
-        }
-    }
-
     int wuerfel(int n) { return static_cast<int>(zufall_() % static_cast<std::uint32_t>(n)); }
 
     void lauf_bis_ende() {
@@ -66,42 +60,21 @@ private:
             if (art != 12 && wuerfel(40) == 0) { // the next handler fails at its start
                 k.fehlergrenze().probe = [](const char*) { throw std::runtime_error("injected"); };
             }
+            // Which handler each control runs, and so what it does to the swarm
+            // and its window, is the core's table; the soak only works the controls.
+            std::optional<Ereignis> e;
             switch (art) {
-            case 0:
-                k.CheckBox1->click();
-                gezeichnet = true;
-                break;
-            case 1:
-                k.schwarmbox->click();
-                generiert = gezeichnet = true;
-                fenster_ = Fenster::ursprung;
-                break;
-            case 2: k.interaktion->click(); break;
-            case 3:
-                k.reflexionsbox->click();
-                gezeichnet = true;
-                break;
-            case 4: scroll(k.v_scroll); break;
-            case 5: scroll(k.s_scroll); break;
-            case 6:
-                gezeichnet = scroll(k.dt_scroll);
-                break;
-            case 7:
-                klick(k.mittepanel);
-                fenster_ = Fenster::mitte;
-                gezeichnet = true;
-                break;
-            case 8:
-                klick(k.generatorpanel);
-                generiert = true;
-                fenster_ = Fenster::ursprung;
-                break;
-            case 9:
-                klick(k.zeichenpanel);
-                fenster_ = Fenster::ursprung;
-                gezeichnet = true;
-                break;
-            case 10: klick(k.Panel2); break;
+            case 0: k.CheckBox1->click(), e = Ereignis::netz_box; break;
+            case 1: k.schwarmbox->click(), e = Ereignis::schwarm_box; break;
+            case 2: k.interaktion->click(), e = Ereignis::interaktion_box; break;
+            case 3: k.reflexionsbox->click(), e = Ereignis::reflexion_box; break;
+            case 4: e = scroll(k.v_scroll, Ereignis::v_scroll); break;
+            case 5: e = scroll(k.s_scroll, Ereignis::s_scroll); break;
+            case 6: e = scroll(k.dt_scroll, Ereignis::dt_scroll); break;
+            case 7: klick(k.mittepanel), e = Ereignis::mitte_panel; break;
+            case 8: klick(k.generatorpanel), e = Ereignis::generator_panel; break;
+            case 9: klick(k.zeichenpanel), e = Ereignis::zeichen_panel; break;
+            case 10: klick(k.Panel2), e = Ereignis::stop_panel; break;
             case 11:
                 if (k.isVisible()) {
                     klick(k.Beenden);
@@ -110,7 +83,7 @@ private:
                 break;
             case 12:
                 if (!k.isVisible()) {
-                    fenster_ = Fenster::ursprung;
+                    fenster_ = Fenster::ursprung; // the showing resets the window
                     // the steps that follow run inside the modal showing, until "Zurück"
                     QTimer::singleShot(0, [this] { lauf_bis_ende(); });
                     klick(p_.kwiektitelform.Panel2);
@@ -125,15 +98,22 @@ private:
                     k.fehlergrenze().probe = nullptr; // a fault ends one tick only
                 }
             }
+            if (e) {
+                const Wirkung w = wirkung(*e);
+                generiert = w.generiert;
+                gezeichnet = w.gezeichnet;
+                if (w.ursprung) fenster_ = Fenster::ursprung;
+                if (w.mitte) fenster_ = Fenster::mitte;
+            }
             const bool gescheitert = k.fehlergrenze().fehler() != fehler_vorher;
             k.fehlergrenze().probe = nullptr;
             fehler += gescheitert;
             if (gescheitert) {
                 delete k.fehlergrenze().box();
                 // the handler ended before it did anything: the window is where it was
-                if (art != 0 && art != 10 && art < 13) fenster_ = fenster_vorher;
+                fenster_ = fenster_vorher;
             }
-            if (generiert && !gescheitert) erlaubt_neu();
+            if (generiert && !gescheitert) erwartung_.neuer_schwarm(p_.zustand);
             pruefe(gezeichnet && !gescheitert);
             if (zurueck && !k.isVisible()) return; // back in the title window's "Start"
         }
@@ -141,8 +121,8 @@ private:
         if (k.isVisible()) klick(k.Beenden);
     }
 
-    // Moves a scroll bar; true when its position changed.
-    bool scroll(QScrollBar* s) {
+    // Moves a scroll bar; its event when its position changed.
+    std::optional<Ereignis> scroll(QScrollBar* s, Ereignis e) {
         const int vorher = s->value();
         switch (wuerfel(4)) {
         case 0: s->setValue(s->minimum()); break;
@@ -150,8 +130,8 @@ private:
         case 2: s->triggerAction(wuerfel(2) ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub); break;
         default: s->setValue(s->minimum() + wuerfel(s->maximum() - s->minimum() + 1));
         }
-        if (s != p_.kwiekform.dt_scroll && s->value() != vorher) fenster_ = Fenster::ursprung;
-        return s->value() != vorher;
+        if (s->value() == vorher) return std::nullopt;
+        return e;
     }
 
     void scheitere(const QString& was) {
@@ -162,26 +142,10 @@ private:
 
     // After every step; dt and the arrow scale only right after a redraw.
     void pruefe(bool gezeichnet) {
-        const Zustand& z = p_.zustand;
-        TKwiekform& k = p_.kwiekform;
-        if (z.anzahl != 50) return scheitere("anzahl");
-        if (z.x[0] != 0 || z.y[0] != 0 || z.vx[0] != 0 || z.vy[0] != 0) return scheitere("slot 0");
-        for (int i = 51; i <= kapazitaet; ++i)
-            if (z.x[i] != 0 || z.y[i] != 0 || z.vx[i] != 0 || z.vy[i] != 0) return scheitere(QStringLiteral("slot %1").arg(i));
-        const double s = z.smasstab;
-        if (s < 1 || s > 100 || s != std::floor(s)) return scheitere("smasstab");
-        const double toleranz = 1e-12 * std::max({1.0, std::fabs(z.xmin), std::fabs(z.ymin)});
-        if (std::fabs((z.xmax - z.xmin) - 2 * s) > toleranz || std::fabs((z.ymax - z.ymin) - 2 * s) > toleranz)
-            return scheitere("the window is no square of side 2 * smasstab");
-        if (fenster_ == Fenster::ursprung && (z.xmin != -s || z.xmax != s || z.ymin != -s || z.ymax != s))
-            return scheitere("the window is not on the origin");
-        for (int i = 1; i <= 50; ++i)
-            if (!erlaubt_.count({z.vx[i], z.vy[i]})) return scheitere(QStringLiteral("velocity of bird %1").arg(i));
-        if (z.paar1 < 0 || z.paar1 > 50 || z.paar2 < 0 || z.paar2 > 50) return scheitere("pair");
-        if (gezeichnet) {
-            if (z.dt != dt_aus(k.dt_scroll->value())) return scheitere("dt");
-            if (z.vmasstab != k.v_scroll->value()) return scheitere("vmasstab");
-        }
+        const TKwiekform& k = p_.kwiekform;
+        const std::string fehler =
+            erwartung_.verletzt(p_.zustand, fenster_, gezeichnet, k.dt_scroll->value(), k.v_scroll->value());
+        if (!fehler.empty()) scheitere(QString::fromStdString(fehler));
     }
 
     std::uint32_t seed_;
@@ -190,7 +154,7 @@ private:
     bool ok_ = true;
     std::mt19937 zufall_;
     Programm p_;
-    std::set<std::pair<double, double>> erlaubt_;
+    SoakErwartung erwartung_;
     Fenster fenster_ = Fenster::ursprung;
 };
 

@@ -5,6 +5,8 @@
 
 #include "takt.h"
 
+using kwiek::Takt;
+
 namespace {
 
 constexpr std::int64_t ms = 1'000'000;

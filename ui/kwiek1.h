@@ -3,30 +3,26 @@
 #include <QDialog>
 
 #include <cstdint>
-#include <functional>
 
-#include "fehlergrenze.h"
-#include "leinwand.h"
-#include "schwarm.h"
+#include "fehlerbox.h"
+#include "kern.h"
 #include "ui_Kwiek1.h"
-#include "zeichnen.h"
-#include "zufall.h"
-#include "zustand.h"
 
 // The simulation window: the plot on the left, the control panel on the right,
-// and a 2 ms timer that moves, lets interact and redraws the swarm. Its
-// controls come from its stored layout; the handlers read them and call the
-// model and the plot with plain values.
+// and a 2 ms timer. Its controls come from its stored layout; every handler
+// hands its event to the program's core and shows what the core answers.
 class TKwiekform : public QDialog, public Ui::TKwiekform {
     Q_OBJECT
 public:
-    using Uhr = std::function<std::uint32_t()>;
-    TKwiekform(kwiek::Zustand& zustand, kwiek::Zufall& zufall, Uhr uhr = [] { return kwiek::tageszeit_ms(); },
-               QWidget* parent = nullptr);
+    TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, QWidget* parent = nullptr);
 
-    kwiek::Leinwand& leinwand() { return leinwand_; }
-    Fehlergrenze& fehlergrenze() { return grenze_; }
-    std::uint64_t ticks() const { return ticks_; }
+    kwiek::Kern& kern() { return kern_; }
+    kwiek::Leinwand& leinwand() { return kern_.leinwand(); }
+    Fehlerbox& fehlergrenze() { return grenze_; }
+    std::uint64_t ticks() const { return kern_.ticks(); }
+
+    // Shows what an event changed: the picture, the timer, the window.
+    void uebernehmen(const kwiek::Antwort& a);
 
 public slots:
     void vektorenzeichnen();
@@ -34,30 +30,26 @@ public slots:
     void Timer1Timer();
     void Panel2Click();
     void BeendenClick();
-    void interaktionberechnen();
     void generatorpanelClick();
     void zeichenpanelClick();
     void schwarmmitte();
-    void FormCreate();
     void schwarmboxClick();
     void dt_scrollChange();
+    void Timer1Wecken();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     // Only "Zurück" and the window's close command leave the window; Esc does not.
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    kwiek::Regler regler() const;
-    void zeichnen();
-    void fensterreset();
-    void generieren();
+    // The event a control's signal stands for, with the control's new state.
+    void melden(kwiek::Ereignis e, int wert = 0);
+    void melden_von(QObject* quelle, kwiek::Ereignis allein);
+    kwiek::Bedienung aus_layout() const;
 
-    kwiek::Zustand& z_;
-    kwiek::Zufall& zufall_;
-    Uhr uhr_;
-    kwiek::Leinwand leinwand_;
-    kwiek::Plot plot_;
-    Fehlergrenze grenze_;
-    std::uint64_t ticks_ = 0;
+    kwiek::Kern& kern_;
+    Fehlerbox& grenze_;
 };

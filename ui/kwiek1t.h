@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "fehlergrenze.h"
+#include "kern.h"
 #include "ui_Kwiek1t.h"
 
 class TKwiekform;
@@ -12,17 +12,21 @@ class TKwiekform;
 class Tkwiektitelform : public QWidget, public Ui::Tkwiektitelform {
     Q_OBJECT
 public:
-    explicit Tkwiektitelform(QWidget* parent = nullptr);
+    explicit Tkwiektitelform(kwiek::Kern& kern, QWidget* parent = nullptr);
 
     // The simulation window that "Start" shows; it is created after this one.
     void setzeKwiekform(TKwiekform* kwiekform) { kwiekform_ = kwiekform; }
-    Fehlergrenze& fehlergrenze() { return grenze_; }
 
 public slots:
     void Panel2Click();
     void Panel1Click();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    void uebernehmen(const kwiek::Antwort& a);
+
+    kwiek::Kern& kern_;
     TKwiekform* kwiekform_ = nullptr;
-    Fehlergrenze grenze_;
 };

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "fehlerbox.h"
+#include "kern.h"
 #include "kwiek1.h"
 #include "kwiek1t.h"
-#include "schwarm.h"
 
-// The program's windows and its one swarm state, created in the order that
-// makes the title window the main window: title first, then the simulation
-// window, hidden, whose creation makes the first swarm and starts its timer.
+// The program: its core with the one swarm state, and its windows, created in
+// the order that makes the title window the main window: title first, then
+// the simulation window, hidden, whose creation makes the first swarm and
+// starts its timer.
 struct Programm {
-    kwiek::Zustand zustand{};
-    kwiek::Zufall zufall;
+    Fehlerbox grenze;
+    kwiek::Kern kern;
+    kwiek::Zustand& zustand;
+    const kwiek::Zufall& zufall;
     Tkwiektitelform kwiektitelform;
     TKwiekform kwiekform;
 
-    explicit Programm(TKwiekform::Uhr uhr = [] { return kwiek::tageszeit_ms(); })
-        : kwiekform(zustand, zufall, std::move(uhr)) {
+    explicit Programm(std::function<std::uint32_t()> tageszeit = [] { return kwiek::tageszeit_ms(); })
+        : kern(grenze, {std::move(tageszeit)}), zustand(kern.zustand()), zufall(kern.zufall()), kwiektitelform(kern),
+          kwiekform(kern, grenze) {
+        grenze.setzeFenster(&kwiekform);
         kwiektitelform.setzeKwiekform(&kwiekform);
     }
 };

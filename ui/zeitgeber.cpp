@@ -4,15 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <chrono>
 #include <cmath>
 
-namespace {
+#include "takt.h"
 
-std::int64_t monoton_ns() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+namespace {
 
 // One frame of the screen in whole milliseconds, rounded up so that no two
 // pictures fall into one frame; 60 Hz where the screen does not say.
@@ -24,7 +20,7 @@ int frame_ms(const QScreen* schirm) {
 
 } // namespace
 
-Zeitgeber::Zeitgeber(QWidget* parent) : QWidget(parent), uhr_(monoton_ns) {
+Zeitgeber::Zeitgeber(QWidget* parent) : QWidget(parent), uhr_(kwiek::monoton_ns) {
     hide();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     wecker_.setTimerType(Qt::PreciseTimer);
@@ -33,16 +29,15 @@ Zeitgeber::Zeitgeber(QWidget* parent) : QWidget(parent), uhr_(monoton_ns) {
 
 void Zeitgeber::setInterval(int ms) {
     intervall_ms_ = ms;
-    takt_.setzeIntervall(std::int64_t(ms) * 1'000'000, uhr_());
+    emit intervallGeaendert(ms);
     if (laeuft_) wecker_stellen();
 }
 
 void Zeitgeber::setLaeuft(bool an) {
     if (an == laeuft_) return;
     laeuft_ = an;
-    ++einschaltung_;
+    emit geschaltet(an);
     if (an) {
-        takt_.starte(uhr_());
         wecker_stellen();
     } else {
         wecker_.stop();
@@ -51,7 +46,7 @@ void Zeitgeber::setLaeuft(bool an) {
 
 void Zeitgeber::setUhr(Uhr uhr) {
     uhr_ = std::move(uhr);
-    takt_.starte(uhr_());
+    emit uhrGestellt();
 }
 
 void Zeitgeber::wecker_stellen() {
@@ -72,14 +67,7 @@ bool Zeitgeber::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Zeitgeber::aufwachen() {
-    if (!laeuft_ || tickt_) return; // a tick never starts inside another
+    if (!laeuft_) return;
     ++weckrufe_;
-    struct Sperre {
-        bool& b;
-        ~Sperre() { b = false; }
-    } sperre{tickt_ = true};
-    // "Stop" inside a tick ends the wake-up: no tick after it, and switching
-    // on again within the same tick starts a new count.
-    const std::uint64_t einschaltung = einschaltung_;
-    for (int n = takt_.faellig(uhr_()); n > 0 && laeuft_ && einschaltung == einschaltung_; --n) emit OnTimer();
+    emit geweckt();
 }

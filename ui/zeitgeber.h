@@ -6,14 +6,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "takt.h"
-
 // The window's timer as an item of its layout: interval and running state are
-// set there, and its tick is wired there. It is never seen. It keeps time by a
-// monotonic clock and wakes about once per frame of the screen, running all
-// the ticks that are due, one after another; so the ticks come at the rate of
-// the interval however often the machine lets the program run. While its
-// window is hidden nobody sees a frame, and it wakes less often.
+// set there. It is never seen. It only sets the pace: it wakes about once per
+// frame of the screen while its window shows, less often while it is hidden,
+// and the program runs the ticks that are due by its clock at each wake-up.
 class Zeitgeber : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval)
@@ -26,12 +22,12 @@ public:
     int interval() const { return intervall_ms_; }
     void setInterval(int ms);
     bool laeuft() const { return laeuft_; }
-    // Switching on counts afresh, so a resumed timer runs no backlog.
     void setLaeuft(bool an);
 
-    // For tests: a clock that the test sets; the count starts afresh.
+    // The clock the ticks are counted by; a test sets its own.
+    std::int64_t jetzt() const { return uhr_(); }
     void setUhr(Uhr uhr);
-    // One wake-up: runs the ticks that are due now.
+    // One wake-up, now.
     void aufwachen();
 
     int weckabstand_ms() const { return wecker_.interval(); }
@@ -41,7 +37,10 @@ public:
     std::uint64_t weckrufe() const { return weckrufe_; }
 
 signals:
-    void OnTimer();
+    void geweckt();
+    void geschaltet(bool an);
+    void intervallGeaendert(int ms);
+    void uhrGestellt();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -50,12 +49,9 @@ private:
     void wecker_stellen();
 
     Uhr uhr_;
-    Takt takt_;
     QTimer wecker_;
     int intervall_ms_ = 0;
     bool laeuft_ = false;
-    bool tickt_ = false;
     QWidget* fenster_ = nullptr; // whose showing sets the pace
-    std::uint64_t einschaltung_ = 0;
     std::uint64_t weckrufe_ = 0;
 };

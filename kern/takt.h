@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 // The ticks a fixed interval owes: one for every interval that has passed on a
@@ -7,6 +8,14 @@
 // a bounded number; time owed beyond that is dropped, so that a machine that
 // slept or a loop held up for seconds never freezes the program while it
 // catches up.
+namespace kwiek {
+
+// Nanoseconds on the steady clock: never going back.
+inline std::int64_t monoton_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 class Takt {
 public:
     static constexpr int hoechstens = 50; // ticks per wake-up
@@ -47,3 +56,5 @@ private:
     std::int64_t gezaehlt_ = 0; // intervals since beginn_ns_ that are run or dropped
     std::int64_t verworfen_ = 0;
 };
+
+} // namespace kwiek

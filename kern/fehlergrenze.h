@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kwiek {
+
+// Where a handler's error ends: the handler stops, the person is told once per
+// kind of error, and everything goes on. How the report is shown is the front
+// end's (zeigen); whether it can be shown now too (frei: no report still up).
+class Fehlergrenze {
+public:
+    virtual ~Fehlergrenze() = default;
+
+    // Runs f as the handler of that name; false when it ended in an error.
+    template <class F>
+    bool behandle(const char* handler, F&& f) {
+        try {
+            if (probe) probe(handler);
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            melde(handler, e.what());
+        } catch (...) {
+            melde(handler, "unknown error");
+        }
+        return false;
+    }
+
+    // Called at the start of every handler and at the check points inside
+    // one; tests put a fault in here.
+    std::function<void(const char* ort)> probe;
+    void pruefpunkt(const char* ort) const {
+        if (probe) probe(ort);
+    }
+
+    int fehler() const { return fehler_; }                            // errors caught
+    const std::vector<std::string>& gemeldet() const { return gemeldet_; } // reports shown
+
+protected:
+    virtual bool frei() const { return true; }
+    virtual void zeigen(const std::string& meldung) { (void)meldung; }
+
+private:
+    void melde(const char* handler, const std::string& text) {
+        ++fehler_;
+        const std::string meldung = std::string(handler) + ": " + text;
+        // A fault that repeats at every tick is told once; while a report is up no second one comes.
+        if (std::find(gemeldet_.begin(), gemeldet_.end(), meldung) != gemeldet_.end() || !frei()) return;
+        gemeldet_.push_back(meldung);
+        zeigen(meldung);
+    }
+
+    int fehler_ = 0;
+    std::vector<std::string> gemeldet_;
+};
+
+} // namespace kwiek

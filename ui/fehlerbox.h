@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+
+#include "fehlergrenze.h"
+
+class QWidget;
+
+// The program's error boundary, told on the desktop: a box that does not block
+// the timer, one at a time.
+class Fehlerbox final : public kwiek::Fehlergrenze {
+public:
+    // The window whose caption the box takes and over which it shows.
+    void setzeFenster(QWidget* fenster) { fenster_ = fenster; }
+    QMessageBox* box() const { return box_.data(); }
+
+protected:
+    bool frei() const override { return !box_; }
+    void zeigen(const std::string& meldung) override;
+
+private:
+    QWidget* fenster_ = nullptr;
+    QPointer<QMessageBox> box_;
+};
