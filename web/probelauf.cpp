@@ -4,7 +4,6 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "layout.h"
 
 namespace kwiek::web {
 
@@ -83,7 +82,7 @@ Pruefsummen probelauf() {
     uhren.monoton = [&jetzt] { return jetzt; };
     Fehlergrenze grenze;
     Kern k(grenze, uhren);
-    k.erschaffen(layout());
+    k.erschaffen(Bedienung{}); // the designed layout
     const auto warte = [&](int ms) {
         for (int i = 0; i < ms; ++i) {
             jetzt += 1'000'000;

@@ -12,7 +12,6 @@
 #include "bildmacher.h"
 #include "goldene_szene.h"
 #include "kern.h"
-#include "layout.h"
 #include "leinwandtext.h"
 #include "probelauf.h"
 
@@ -104,7 +103,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int kw_anfang() {
     seite = std::make_unique<Seite>();
-    return packen(seite->kern.erschaffen(web::layout()));
+    return packen(seite->kern.erschaffen(Bedienung{}));
 }
 
 // The number of an event by its name in ereignis.h, -1 for none: the page
@@ -161,7 +160,7 @@ EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
     }
 }
 // The plot's designed size: 0 its width, 1 its height.
-EMSCRIPTEN_KEEPALIVE int kw_entwurf(int i) { return i == 0 ? web::layout().breite : web::layout().hoehe; }
+EMSCRIPTEN_KEEPALIVE int kw_entwurf(int i) { return i == 0 ? Bedienung{}.breite : Bedienung{}.hoehe; }
 EMSCRIPTEN_KEEPALIVE double kw_ticks() { return static_cast<double>(seite->kern.ticks()); }
 EMSCRIPTEN_KEEPALIVE double kw_verworfen() { return static_cast<double>(seite->kern.verworfen()); }
 EMSCRIPTEN_KEEPALIVE int kw_fehler() { return seite->kern.grenze().fehler(); }
