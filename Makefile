@@ -63,8 +63,17 @@ test-portable: deps
 # which finds Debian's acorn only there.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
+# The sources it is built from: this tree, unless WEB_QUELLE names another.
+WEB_QUELLE ?= $(CURDIR)
+BUILD_WEB_NATIV ?= build-web-nativ
+
+$(BUILD_WEB_NATIV)/probelauf: deps
+	@cmake -S web -B $(BUILD_WEB_NATIV) -DCMAKE_BUILD_TYPE=Release -DKWIEK_QUELLE=$(WEB_QUELLE) >/dev/null
+	@cmake --build $(BUILD_WEB_NATIV) --target probelauf -j $(JOBS) >/dev/null
+
 $(BUILD_WEB)/CMakeCache.txt: | deps
-	@$(WEB_ENV) emcmake cmake -S web -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_ENV) emcmake cmake -S web -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DKWIEK_QUELLE=$(WEB_QUELLE) \
+	  -DKWIEK_NATIV_PROBELAUF=$(CURDIR)/$(BUILD_WEB_NATIV)/probelauf >/dev/null
 
 # One self-contained page: build-web/kwiekreigen.html.
 web: deps $(BUILD_WEB)/CMakeCache.txt
@@ -72,7 +81,7 @@ web: deps $(BUILD_WEB)/CMakeCache.txt
 
 # The model's and the plot's portable tests as WebAssembly under node, then the
 # page itself in headless Chromium.
-test-web: web
+test-web: web $(BUILD_WEB_NATIV)/probelauf
 	@$(WEB_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
 	@ctest --test-dir $(BUILD_WEB) --output-on-failure
 
@@ -96,4 +105,4 @@ resources: build
 	@cmake --build $(BUILD) --target resources
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) build-portabel-*
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_WEB_NATIV) build-portabel-*

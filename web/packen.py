@@ -5,6 +5,7 @@ and the two fonts, each subset to the characters the page shows."""
 import argparse
 import base64
 import io
+import logging
 import os
 import re
 import subprocess
@@ -26,6 +27,7 @@ SERIF_TEXT = "Dirizodivi Kwiekreigen v- Masstab s- Masstab dt 0123456789-xy"
 
 def teilschrift(datei, text):
     """The font cut down to the glyphs of text, as a WOFF in base64."""
+    logging.getLogger("fontTools").setLevel(logging.ERROR) # tables it drops unasked are no concern here
     optionen = subset.Options()
     optionen.flavor = "woff"
     optionen.layout_features = ["kern", "liga"]

@@ -45,21 +45,16 @@ Pruefsummen pruefsummen(Kern& k) {
     r.mische(k.zufall().zuege);
     p.zufall = r.h;
 
+    // The record as the canvas lists it, in drawing order.
     Fnv a;
-    const Aufzeichnung& auf = k.leinwand().aufzeichnung();
-    a.mische(auf.breite);
-    a.mische(auf.hoehe);
-    for (const auto& b : auf.befehle) {
-        a.mische(static_cast<std::uint64_t>(b.art));
-        a.mische(static_cast<std::uint64_t>(b.breite));
-        a.mische(static_cast<std::uint64_t>(b.farbe));
-        for (Pixel v : {b.x0, b.y0, b.x1, b.y1}) a.mische(static_cast<std::uint64_t>(v));
+    a.mische(k.leinwand().breite());
+    a.mische(k.leinwand().hoehe());
+    for (const auto& e : k.leinwand().protokoll()) {
+        a.mische(static_cast<std::uint64_t>(static_cast<unsigned char>(e.art)));
+        a.mische(static_cast<std::uint64_t>(e.farbe));
+        for (Pixel v : {e.x0, e.y0, e.x1, e.y1}) a.mische(static_cast<std::uint64_t>(v));
+        for (char c : e.text) a.mische(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
     }
-    for (const auto& t : auf.texte) {
-        for (char c : t.text) a.mische(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
-        a.mische(static_cast<std::uint64_t>(t.schrift));
-    }
-    for (Pixel v : auf.rasterwerte) a.mische(static_cast<std::uint64_t>(v));
     p.aufzeichnung = a.h;
     p.ticks = k.ticks();
     return p;

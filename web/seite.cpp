@@ -177,16 +177,21 @@ EMSCRIPTEN_KEEPALIVE int kw_bild_hoehe() { return seite->bild.bild.hoehe; }
 // (1), in designed pixels: x, y, width, height each, for the tests that hold
 // the pixels outside them to the desktop's.
 EMSCRIPTEN_KEEPALIVE int kw_textzellen(int welche, std::int32_t* ziel, int hoechstens) {
-    const Aufzeichnung& a = welche == 1 ? goldene_szene().l.aufzeichnung() : seite->kern.leinwand().aufzeichnung();
+    Leinwand& l = welche == 1 ? goldene_szene().l : seite->kern.leinwand();
+    const std::vector<Schrift> schriften = l.aufzeichnung().schriften;
     int n = 0;
-    for (const auto& b : a.befehle) {
-        if (b.art != Aufzeichnung::Art::text || n >= hoechstens) continue;
-        const Textmass m = seite->text.messen(a.texte[static_cast<std::size_t>(b.x1)].text,
-                                              a.schriften[a.texte[static_cast<std::size_t>(b.x1)].schrift]);
-        ziel[4 * n] = static_cast<std::int32_t>(b.x0);
-        ziel[4 * n + 1] = static_cast<std::int32_t>(b.y0);
-        ziel[4 * n + 2] = m.breite;
-        ziel[4 * n + 3] = m.hoehe;
+    for (const auto& e : l.protokoll()) {
+        if (e.art != 't' || n >= hoechstens) continue;
+        // The largest cell of any font the record uses: the tests leave out too much rather than too little.
+        Textmass gross;
+        for (const Schrift& s : schriften) {
+            const Textmass m = seite->text.messen(e.text, s);
+            gross = {std::max(gross.breite, m.breite), std::max(gross.hoehe, m.hoehe)};
+        }
+        ziel[4 * n] = static_cast<std::int32_t>(e.x0);
+        ziel[4 * n + 1] = static_cast<std::int32_t>(e.y0);
+        ziel[4 * n + 2] = gross.breite;
+        ziel[4 * n + 3] = gross.hoehe;
         ++n;
     }
     return n;

@@ -1,4 +1,5 @@
-// Screenshots of both views, for a person to look at: node ansehen.mjs PAGE OUTDIR
+// Screenshots of both windows at 100 %, 200 % and on a phone, for a person to
+// look at: node ansehen.mjs PAGE OUTDIR (writes web-titel-*.png, web-simulation-*.png)
 import { starten, oeffnen } from "./browser.mjs";
 const [datei, ziel] = process.argv.slice(2);
 const faelle = [
@@ -9,11 +10,12 @@ const faelle = [
 for (const f of faelle) {
   const { browser, ende } = await starten(f);
   const { seite, fehler } = await oeffnen(browser, datei);
-  await seite.screenshot({ path: `${ziel}/titel-${f.name}.png` });
+  await seite.screenshot({ path: `${ziel}/web-titel-${f.name}.png` });
   await seite.click("#Panel2");
   await seite.click("#CheckBox1");
+  await seite.click("#interaktion");
   await new Promise((r) => setTimeout(r, 500));
-  await seite.screenshot({ path: `${ziel}/simulation-${f.name}.png` });
+  await seite.screenshot({ path: `${ziel}/web-simulation-${f.name}.png` });
   console.log(f.name, fehler.length ? fehler : "ohne Fehler");
   await ende();
 }
