@@ -8,9 +8,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bild.h"
 #include "bildmacher.h"
 #include "interaktion.h"
+#include "kern.h"
 #include "leinwand.h"
+#include "qttext.h"
+#include "rasterer.h"
+#include "textzellen.h"
 #include "schwarm.h"
 #include "zeichnen.h"
 
@@ -18,26 +23,27 @@ using namespace kwiek;
 
 namespace {
 
+// The program's core with every check box ticked, and a plot of its own on
+// the core's canvas for the pieces of a tick.
 struct Szene {
-    Zustand z{};
-    Zufall r;
-    Leinwand l;
-    Plot plot;
-    Regler g;
+    Fehlergrenze grenze;
+    Kern kern{grenze, {[] { return 0u; }, [] { return std::int64_t(0); }}};
+    Zustand& z = kern.zustand();
+    Leinwand& l = kern.leinwand();
+    Plot plot{z, l};
 
-    Szene(int anzahl, int breite, int hoehe) : l(breite, hoehe, 0x00EFEFEF, {"System", 13}, schwarz), plot(z, l) {
-        g.breite = breite;
-        g.hoehe = hoehe;
-        anlegen(z, r, g, true);
+    Szene(int anzahl, int breite, int hoehe) {
+        Bedienung b;
+        b.breite = breite;
+        b.hoehe = hoehe;
+        b.netz = b.interaktion = b.reflexion = true;
+        b.grund = 0x00EFEFEF;
+        kern.erschaffen(b);
         z.anzahl = anzahl;
-        schwarmerzeugen(z, r, g, true);
-        fensterzuruecksetzen(z, r, g, 0);
+        kern.ereignis(Ereignis::generator_panel);
+        kern.ereignis(Ereignis::fensterreset);
     }
-    void tick() {
-        zeitschritt(z, true);
-        plot.interaktionberechnen();
-        plot.vektorenzeichnen(g.v_scroll, g.dt_scroll, true);
-    }
+    void tick() { kern.ereignis(Ereignis::tick); }
 };
 
 void BM_zeitschritt(benchmark::State& s) {
@@ -85,10 +91,12 @@ BENCHMARK(BM_tick)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
 void BM_bild_zeigen(benchmark::State& s) {
     Szene sz(50, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
     sz.tick();
-    QImage bild;
+    QtTextquelle quelle;
+    Textzellen zellen(quelle);
+    Bild bild;
     for (auto _ : s) {
-        sz.l.rastern(bild);
-        benchmark::DoNotOptimize(bild.constBits());
+        rastern(sz.l.aufzeichnung(), zellen, bild);
+        benchmark::DoNotOptimize(bild.pixel.data());
     }
 }
 BENCHMARK(BM_bild_zeigen)->Args({615, 585})->Args({1920, 1080})->Args({3840, 2160});
@@ -97,8 +105,9 @@ BENCHMARK(BM_bild_zeigen)->Args({615, 585})->Args({1920, 1080})->Args({3840, 216
 // picture made only where they changed it.
 void BM_frame(benchmark::State& s) {
     Szene sz(50, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
-    Bildmacher macher;
-    QImage bild;
+    QtTextquelle quelle;
+    Bildmacher macher(quelle);
+    Bild bild;
     for (auto _ : s) {
         for (int t = 0; t < 8; ++t) sz.tick();
         benchmark::DoNotOptimize(macher.nachfuehren(sz.l.aufzeichnung(), bild).size());
@@ -123,10 +132,12 @@ BENCHMARK(BM_groesstes_netz);
 void BM_bild_zeigen_groesstes_netz(benchmark::State& s) {
     Szene sz(50, 615, 585);
     groesstes_netz(sz);
-    QImage bild;
+    QtTextquelle quelle;
+    Textzellen zellen(quelle);
+    Bild bild;
     for (auto _ : s) {
-        sz.l.rastern(bild);
-        benchmark::DoNotOptimize(bild.constBits());
+        rastern(sz.l.aufzeichnung(), zellen, bild);
+        benchmark::DoNotOptimize(bild.pixel.data());
     }
 }
 BENCHMARK(BM_bild_zeigen_groesstes_netz);
@@ -198,10 +209,12 @@ BENCHMARK(BM_tick_qpainter_baseline);
 // Ours for the same work, with the picture made once per tick as the baseline does.
 void BM_tick_mit_bild(benchmark::State& s) {
     Szene sz(50, 615, 585);
-    QImage bild;
+    QtTextquelle quelle;
+    Textzellen zellen(quelle);
+    Bild bild;
     for (auto _ : s) {
         sz.tick();
-        sz.l.rastern(bild);
+        rastern(sz.l.aufzeichnung(), zellen, bild);
     }
 }
 BENCHMARK(BM_tick_mit_bild);

@@ -20,7 +20,7 @@ struct Schrift {
 };
 
 // What the canvas holds since its last clearing, in drawing order: the plain
-// data from which the pixels are made.
+// data from which the pixels are made. Every place lies within +-pixel_fern.
 struct Aufzeichnung {
     enum class Art : std::uint8_t { punkt, linie, text, raster };
     struct Befehl {

@@ -6,6 +6,12 @@
 
 namespace kwiek {
 
+namespace {
+
+Pixel begrenzt(Pixel v) { return std::clamp(v, -pixel_fern, pixel_fern); }
+
+} // namespace
+
 int pixel_aus_punkten(int punkte) { return static_cast<int>(std::lround(punkte * 96.0 / 72.0)); }
 
 Leinwand::Leinwand(int breite, int hoehe, Farbe hintergrund, Schrift plotschrift, Farbe schriftfarbe)
@@ -31,6 +37,8 @@ void Leinwand::nachtragen(Nachtrag* n) {
 
 void Leinwand::pixel(Pixel x, Pixel y, Farbe f) {
     einloesen();
+    x = begrenzt(x);
+    y = begrenzt(y);
     a_.befehle.push_back({Art::punkt, 1, f, x, y, 0, 0});
     ++anzahl_;
     ++fassung_;
@@ -41,25 +49,27 @@ void Leinwand::pixelraster(const std::vector<Pixel>& spalten, const std::vector<
     einloesen();
     if (spalten.empty() || zeilen.empty()) return;
     const auto anfang = static_cast<Pixel>(a_.rasterwerte.size());
-    a_.rasterwerte.insert(a_.rasterwerte.end(), spalten.begin(), spalten.end());
-    a_.rasterwerte.insert(a_.rasterwerte.end(), zeilen.begin(), zeilen.end());
+    for (Pixel v : spalten) a_.rasterwerte.push_back(begrenzt(v));
+    for (Pixel v : zeilen) a_.rasterwerte.push_back(begrenzt(v));
     const auto ns = static_cast<Pixel>(spalten.size()), nz = static_cast<Pixel>(zeilen.size());
     a_.befehle.push_back({Art::raster, 1, f, anfang, ns, anfang + ns, nz});
     anzahl_ += spalten.size() * zeilen.size();
     ++fassung_;
     ++lauf_;
-    posx_ = spalten.back();
-    posy_ = zeilen.back();
+    posx_ = begrenzt(spalten.back());
+    posy_ = begrenzt(zeilen.back());
 }
 
 void Leinwand::moveTo(Pixel x, Pixel y) {
     einloesen();
-    posx_ = x;
-    posy_ = y;
+    posx_ = begrenzt(x);
+    posy_ = begrenzt(y);
 }
 
 void Leinwand::lineTo(Pixel x, Pixel y) {
     einloesen();
+    x = begrenzt(x);
+    y = begrenzt(y);
     if (x != posx_ || y != posy_) {
         const auto breite = static_cast<std::uint8_t>(std::min(stiftbreite_, 255));
         if (a_.befehle.empty() || a_.befehle.back().art != Art::linie || a_.befehle.back().farbe != stiftfarbe_ ||
@@ -75,6 +85,8 @@ void Leinwand::lineTo(Pixel x, Pixel y) {
 
 void Leinwand::textOut(Pixel x, Pixel y, std::string_view text) {
     einloesen();
+    x = begrenzt(x);
+    y = begrenzt(y);
     if (schrift_nr_ < 0) {
         a_.schriften.push_back(schrift_);
         schrift_nr_ = static_cast<int>(a_.schriften.size() - 1);

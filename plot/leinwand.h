@@ -8,8 +8,6 @@
 #include "aufzeichnung.h"
 #include "farbe.h"
 
-class QImage;
-
 namespace kwiek {
 
 // Text size in points to pixels at the designed 96 dpi (8 points are 11 pixels).
@@ -26,10 +24,12 @@ protected:
     ~Nachtrag() = default;
 };
 
-// The plot's canvas. It keeps the operations since the last clearing and makes
-// pixels only when asked (rastern): what a clearing wipes before anyone looks
-// never becomes pixels. Lines exclude their end pixel; texts sit on a cell
-// filled with the brush colour; everything is clipped to the plot area.
+// The plot's canvas. It keeps the operations since the last clearing as a
+// record; pixels are made from it only when a picture is asked for
+// (rasterer.h, bildmacher.h): what a clearing wipes before anyone looks never
+// becomes pixels. Lines exclude their end pixel; texts sit on a cell filled
+// with the brush colour; everything is clipped to the plot area. A place
+// beyond +-pixel_fern is kept at that bound.
 class Leinwand {
 public:
     Leinwand(int breite, int hoehe, Farbe hintergrund, Schrift plotschrift, Farbe schriftfarbe);
@@ -79,9 +79,6 @@ public:
     // until the next drawing; pen, font and position stay.
     void verwerfen();
 
-    // Draws the picture onto bild, which takes the plot's size (made by the
-    // picture maker, bildmacher.h).
-    void rastern(QImage& bild) const;
     // What the canvas holds, with nothing owed.
     const Aufzeichnung& aufzeichnung() const { return einloesen(), a_; }
     // What the picture holds, in drawing order; for tests and benchmarks.

@@ -2,14 +2,17 @@
 // arbitrary world windows, factors, points and steps, huge, tiny and negative.
 // No crash, no hang, no undefined behaviour, nothing written outside the raster.
 #include <QGuiApplication>
-#include <QImage>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "bild.h"
 #include "leinwand.h"
+#include "qttext.h"
+#include "rasterer.h"
+#include "textzellen.h"
 #include "zeichnen.h"
 
 using namespace kwiek;
@@ -93,8 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         default: (void)bildx(z, l.zahl()); (void)bildy(z, l.zahl());
         }
     }
-    QImage bild;
-    w.rastern(bild);
-    if (breite > 0 && hoehe > 0 && (bild.width() != breite || bild.height() != hoehe)) std::abort();
+    QtTextquelle quelle;
+    Textzellen zellen(quelle);
+    Bild bild;
+    rastern(w.aufzeichnung(), zellen, bild);
+    if (breite > 0 && hoehe > 0 && (bild.breite != breite || bild.hoehe != hoehe)) std::abort();
     return 0;
 }

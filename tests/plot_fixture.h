@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "leinwand.h"
+#include "qtbild.h"
 #include "schwarm.h"
 #include "zeichnen.h"
 
@@ -35,7 +36,7 @@ struct PlotFixture {
         fensterzuruecksetzen(z, r, g, 0);
     }
     const QImage& raster() {
-        l.rastern(bild);
+        bild = ganzes_bild(l.aufzeichnung());
         return bild;
     }
     Farbe an(int x, int y) { return farbe_aus_argb(bild.pixel(x, y)); }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "programm.h"
+#include "qtbild.h"
 #include "schriften.h"
 
 using namespace kwiek;
@@ -333,7 +334,8 @@ private slots:
             x_vorher = p.zustand.x[1];
         });
         QCOMPARE(uhr.aufrufe, 1);
-        QTest::qWait(60); // hidden, the ticks go on
+        const auto ticks_hinter = p.kwiekform.ticks();
+        QTRY_VERIFY(p.kwiekform.ticks() > ticks_hinter); // hidden, the ticks go on
         waehrend_start(p, [&] {
             QCOMPARE(&p.kwiekform, erstes);
             QCOMPARE(uhr.aufrufe, 2);
@@ -750,8 +752,7 @@ private slots:
             QCOMPARE(k.PaintBox1->bilder(), bilder + 1); // and one only
             // the picture shown is that of the last tick
             const QImage gezeigt = k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QImage jetzt;
-            k.leinwand().rastern(jetzt);
+            const QImage jetzt = ganzes_bild(k.leinwand().aufzeichnung());
             QCOMPARE(gezeigt, jetzt);
         }
         k.hide();

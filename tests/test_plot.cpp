@@ -12,9 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "bild.h"
 #include "bildmacher.h"
+#include "geraet.h"
 #include "goldene_szene.h"
 #include "plot_fixture.h"
+#include "qtbild.h"
+#include "qttext.h"
+#include "rasterer.h"
+#include "textzellen.h"
 
 using namespace kwiek;
 using kwiek::test::PlotFixture;
@@ -64,8 +70,7 @@ TEST(Leinwand, LinieOhneEndpixelUndPixelGenau) {
     l.lineTo(6, 2); // to itself: nothing
     l.moveTo(10, 9);
     l.lineTo(10, 5);
-    QImage b;
-    l.rastern(b);
+    const QImage b = ganzes_bild(l.aufzeichnung());
     auto an = [&](int x, int y) { return farbe_aus_argb(b.pixel(x, y)); };
     EXPECT_EQ(an(0, 0), 255u);
     EXPECT_EQ(an(1, 0), weiss);
@@ -96,8 +101,7 @@ TEST(Leinwand, GeklippteLinienTreffenDieselbenPixel) {
         Leinwand klein(40, 30, weiss, {"System", 13}, schwarz);
         klein.moveTo(x0, y0);
         klein.lineTo(x1, y1);
-        QImage bk;
-        klein.rastern(bk);
+        const QImage bk = ganzes_bild(klein.aufzeichnung());
         // The reference: the same line shifted onto a large raster, unclipped
         // where it matters (only meaningful for near lines).
         if (weit) {
@@ -115,8 +119,7 @@ TEST(Leinwand, GeklippteLinienTreffenDieselbenPixel) {
         Leinwand gross(240, 240, weiss, {"System", 13}, schwarz);
         gross.moveTo(x0 + 100, y0 + 100);
         gross.lineTo(x1 + 100, y1 + 100);
-        QImage bg;
-        gross.rastern(bg);
+        const QImage bg = ganzes_bild(gross.aufzeichnung());
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x)
                 ASSERT_EQ(bk.pixel(x, y), bg.pixel(x + 100, y + 100))
@@ -128,9 +131,8 @@ TEST(Leinwand, FerneLinieKostetNichts) {
     Leinwand l(615, 585, weiss, {"System", 13}, schwarz);
     l.moveTo(-pixel_fern, 100);
     l.lineTo(pixel_fern, 101);
-    QImage b;
     const auto t0 = std::chrono::steady_clock::now();
-    l.rastern(b);
+    const QImage b = ganzes_bild(l.aufzeichnung());
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
     int gesetzt = 0;
     for (int x = 0; x < 615; ++x) gesetzt += farbe_aus_argb(b.pixel(x, 100)) == schwarz || farbe_aus_argb(b.pixel(x, 101)) == schwarz;
@@ -144,8 +146,7 @@ TEST(Leinwand, TextZelleDecktUndSchriftIstDerMetrischeZwilling) {
     l.setzeSchrift("Times New Roman", 8);
     EXPECT_EQ(l.schrift().pixel, 11);
     l.textOut(10, 0, "Wx");
-    QImage b;
-    l.rastern(b);
+    const QImage b = ganzes_bild(l.aufzeichnung());
     QFont font("Times New Roman");
     font.setPixelSize(11);
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Serif"));
@@ -577,8 +578,7 @@ TEST(Bild, GoldenesBildEinesGanzenRedraws) {
     // The first swarm after 40 ticks, axes on, scaled up so that its arrows show.
     kwiek::test::GoldeneSzene szene;
     const Leinwand& l = szene.l;
-    QImage bild;
-    l.rastern(bild);
+    const QImage bild = ganzes_bild(l.aufzeichnung());
     const QString pfad = QStringLiteral(KWIEK_GOLDEN_DIR "/redraw.png");
     const QString ist = QStringLiteral(KWIEK_BUILD_DIR "/redraw-actual.png");
     bild.save(ist);
@@ -632,10 +632,7 @@ struct ZweiPlots {
         }
         EXPECT_EQ(sofort_l.posx(), spaeter_l.posx());
         EXPECT_EQ(sofort_l.posy(), spaeter_l.posy());
-        QImage ba, bb;
-        sofort_l.rastern(ba);
-        spaeter_l.rastern(bb);
-        EXPECT_EQ(ba, bb);
+        EXPECT_EQ(ganzes_bild(sofort_l.aufzeichnung()), ganzes_bild(spaeter_l.aufzeichnung()));
         for (int i = 0; i <= kapazitaet; ++i) ASSERT_EQ(sofort_z.vx[i], spaeter_z.vx[i]) << i;
         EXPECT_EQ(sofort_z.paar1, spaeter_z.paar1);
         EXPECT_EQ(sofort_z.paar2, spaeter_z.paar2);
@@ -764,8 +761,10 @@ TEST_P(BildmacherSkala, NachgefuehrtGleichtDemGanzenBild) {
     z.dt = 0.5;
     Leinwand l(615, 585, 0x00EFEFEF, Schrift{"System", 13}, schwarz);
     Plot plot(z, l);
-    Bildmacher macher;
-    QImage nachgefuehrt, ganz, vorher;
+    QtTextquelle quelle;
+    Bildmacher macher(quelle);
+    Textzellen zellen(quelle);
+    Bild nachgefuehrt, ganz, vorher;
     std::mt19937 w(7);
     int teilweise = 0;
     const int schritte = skala == 1.0 ? 400 : 120;
@@ -786,16 +785,16 @@ TEST_P(BildmacherSkala, NachgefuehrtGleichtDemGanzenBild) {
         if (w() % 9) plot.vektorenzeichnen(10 + static_cast<int>(w() % 40), 10, achsen);
         vorher = nachgefuehrt;
         const auto rechtecke = macher.nachfuehren(l.aufzeichnung(), nachgefuehrt, skala);
-        rastern(l.aufzeichnung(), ganz, skala);
+        rastern(l.aufzeichnung(), zellen, ganz, skala);
         ASSERT_EQ(nachgefuehrt, ganz);
-        if (skala == 1.0 && vorher.size() == ganz.size()) {
+        if (skala == 1.0 && vorher.breite == ganz.breite && vorher.hoehe == ganz.hoehe) {
             std::vector<std::uint8_t> gedeckt(static_cast<std::size_t>(615 * 585), 0);
             for (const Rechteck& q : rechtecke)
                 for (int y = q.y; y < q.y + q.hoehe; ++y)
                     for (int x = q.x; x < q.x + q.breite; ++x) gedeckt[static_cast<std::size_t>(y * 615 + x)] = 1;
             for (int y = 0; y < 585; ++y)
                 for (int x = 0; x < 615; ++x)
-                    if (vorher.pixel(x, y) != ganz.pixel(x, y)) {
+                    if (vorher.pixel[static_cast<std::size_t>(y * 615 + x)] != ganz.pixel[static_cast<std::size_t>(y * 615 + x)]) {
                         ASSERT_TRUE(gedeckt[static_cast<std::size_t>(y * 615 + x)]) << x << "," << y;
                     }
             std::size_t flaeche = 0;
@@ -816,8 +815,7 @@ TEST(Bildmacher, AufJederAufloesungJederPixelAnSeinemPlatz) {
     // its colour; the texts are drawn finer, not enlarged.
     kwiek::test::GoldeneSzene szene;
     const Leinwand& l = szene.l;
-    QImage eins;
-    rastern(l.aufzeichnung(), eins, 1.0);
+    const QImage eins = ganzes_bild(l.aufzeichnung(), 1.0);
     std::vector<std::uint8_t> text(615 * 585, 0); // generous cells around every label
     for (const auto& e : l.protokoll())
         if (e.art == 't')
@@ -826,9 +824,8 @@ TEST(Bildmacher, AufJederAufloesungJederPixelAnSeinemPlatz) {
                     text[static_cast<std::size_t>(y * 615 + x)] = 1;
     for (double skala : {2.0, 3.0, 1.5, 1.25}) {
         SCOPED_TRACE(skala);
-        QImage bild;
-        rastern(l.aufzeichnung(), bild, skala);
-        const auto g = [skala](Pixel v) { return static_cast<int>(Bildmacher::geraet(v, skala)); };
+        const QImage bild = ganzes_bild(l.aufzeichnung(), skala);
+        const auto g = [skala](Pixel v) { return static_cast<int>(geraet(v, skala)); };
         ASSERT_EQ(bild.size(), QSize(g(615), g(585)));
         EXPECT_EQ(bild.devicePixelRatio(), skala);
         int falsch = 0, fein = 0;

@@ -7,12 +7,13 @@ set -euo pipefail
 
 pakete=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev
   qt6-wayland weston
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox libglib2.0-bin
   desktop-file-utils appstream dpkg-dev file
   g++-aarch64-linux-gnu qemu-user googletest
   emscripten nodejs chromium python3-fonttools

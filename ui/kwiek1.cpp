@@ -5,6 +5,8 @@
 #include <QShowEvent>
 
 #include "farbe.h"
+#include "platzierung.h"
+#include "platzierung.h"
 #include "schema.h"
 
 using kwiek::Ereignis;
@@ -23,7 +25,7 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, QWidget* parent)
     setupUi(this);
     schema_weitergeben(this);
     ensurePolished(); // the layout's style sheet gives the window its font
-    move(property("fensterlage").toPoint());
+    platzieren(*this, property("fensterlage").toPoint());
     // Lay the controls out now, so that the plot has its size before the first swarm.
     layout()->activate();
     // The timer's pace is the window's; its count, its state and its clock are the core's.
@@ -61,6 +63,7 @@ kwiek::Bedienung TKwiekform::aus_layout() const {
 void TKwiekform::uebernehmen(const kwiek::Antwort& a) {
     if (a.bild) PaintBox1->bildGeaendert();
     Timer1->setLaeuft(a.laeuft);
+    Panel2->setEingerastet(!a.laeuft); // screen readers: "Stop" pressed in while the swarm stands
     if (a.schliessen && isVisible()) close();
 }
 

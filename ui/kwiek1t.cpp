@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 
 #include "kwiek1.h"
+#include "platzierung.h"
+#include "platzierung.h"
 #include "schema.h"
 #include "zugang.h"
 
@@ -10,7 +12,7 @@ Tkwiektitelform::Tkwiektitelform(kwiek::Kern& kern, QWidget* parent) : QWidget(p
     zugang_einrichten();
     setupUi(this);
     schema_weitergeben(this);
-    move(property("fensterlage").toPoint());
+    platzieren(*this, property("fensterlage").toPoint());
 }
 
 void Tkwiektitelform::uebernehmen(const kwiek::Antwort& a) {

@@ -1,11 +1,35 @@
 #include <QApplication>
+#include <QScreen>
+
+#include <cstdio>
 
 #include "abschied.h"
+#include "anzeige.h"
+#include "massstab.h"
 #include "programm.h"
 #include "schriften.h"
+#include "uebersetzung.h"
+
+namespace {
+
+int fehler(const Uebersetzung& sprache, const char* text) {
+    std::fprintf(stderr, "kwiekreigen: %s\n", sprache.uebersetze("main", text).toLocal8Bit().constData());
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    Uebersetzung sprache(desktop_englisch());
+    // Without a display Qt's X11 platform would abort; one line and a plain failure instead.
+    if (anzeige_fehlt())
+        return fehler(sprache, QT_TRANSLATE_NOOP("main", "keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
+    massstab_begrenzen();
     QApplication app(argc, argv);
+    sprache.installieren();
+    if (const QScreen* schirm = QGuiApplication::primaryScreen(); schirm && !farbtiefe_reicht(schirm->depth()))
+        return fehler(sprache, QT_TRANSLATE_NOOP("main", "Der Bildschirm hat zu wenige Farben (weniger als 15 Bit je Bildpunkt); "
+                                                         "auf ihm lässt sich nicht zeichnen."));
     // Ties the windows to the installed menu entry and its icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.kwiekreigen.kwiekreigen"));
     schriften_einrichten();

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "geraet.h"
 #include "leinwand.h"
+#include "qtbild.h"
 #include "zugang.h"
 
 Malflaeche::Malflaeche(QWidget* parent) : QWidget(parent) {
@@ -34,7 +36,7 @@ void Malflaeche::rastern() {
     if (!leinwand_) return;
     // The screen's resolution: on a 200 % screen each designed pixel is made as 2 x 2.
     const double skala = devicePixelRatioF();
-    if (leinwand_->fassung() == fassung_ && skala == skala_ && !bild_.isNull()) return;
+    if (leinwand_->fassung() == fassung_ && skala == skala_ && !bild_.pixel.empty()) return;
     if (skala != skala_) offen_ = rect();
     for (const kwiek::Rechteck& r : macher_.nachfuehren(leinwand_->aufzeichnung(), bild_, skala))
         offen_ += QRect(r.x, r.y, r.breite, r.hoehe);
@@ -50,27 +52,28 @@ void Malflaeche::zeigen() {
 
 QImage Malflaeche::bild() {
     rastern();
-    return bild_;
+    return bild_.pixel.empty() ? QImage() : qt_bild(bild_).copy();
 }
 
 void Malflaeche::paintEvent(QPaintEvent* e) {
     rastern();
     seit_frame_.restart();
     QPainter p(this);
-    if (bild_.isNull() || !leinwand_) {
+    if (bild_.pixel.empty() || !leinwand_) {
         p.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
     // Device pixel for device pixel; in strips of a few rows, since taller
     // blits Qt spreads over its thread pool, whose wake-ups cost more than the
     // copy of a few tiles.
-    const auto g = [this](int v) { return static_cast<qreal>(kwiek::Bildmacher::geraet(v, skala_)); };
+    const auto g = [this](int v) { return static_cast<qreal>(kwiek::geraet(v, skala_)); };
+    const QImage bild = qt_bild(bild_);
     const QRect bildflaeche(0, 0, leinwand_->breite(), leinwand_->hoehe());
     for (const QRect& r : e->region().intersected(bildflaeche))
         for (int y = r.top(); y <= r.bottom(); y += 16) {
             const int unten = std::min(y + 16, r.bottom() + 1);
             const QRectF quelle(g(r.left()), g(y), g(r.right() + 1) - g(r.left()), g(unten) - g(y));
-            p.drawImage(QPointF(quelle.x() / skala_, quelle.y() / skala_), bild_, quelle);
+            p.drawImage(QPointF(quelle.x() / skala_, quelle.y() / skala_), bild, quelle);
         }
     offen_ -= e->region();
     if (!offen_.isEmpty()) update(offen_); // made while this paint was due, outside its region

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
+#include "bild.h"
 #include "bildmacher.h"
+#include "qttext.h"
 
 namespace kwiek {
 class Leinwand;
@@ -40,8 +42,9 @@ private:
     void rastern();
     void zeigen();
     kwiek::Leinwand* leinwand_ = nullptr;
-    kwiek::Bildmacher macher_;
-    QImage bild_;
+    QtTextquelle texte_;
+    kwiek::Bildmacher macher_{texte_};
+    kwiek::Bild bild_;
     QRegion offen_; // made, not yet on the screen
     std::uint64_t fassung_ = ~std::uint64_t(0);
     double skala_ = 1.0; // device pixels per designed one, of bild_

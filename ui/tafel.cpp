@@ -1,14 +1,20 @@
 #include "tafel.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QPainter>
 
+#include "fokusmarke.h"
 #include "kanten.h"
 #include "zugang.h"
 
 Tafel::Tafel(QWidget* parent) : QFrame(parent) {
     zugang_einrichten();
     setFrameShape(QFrame::NoFrame);
+    // Keys and the mouse in any window of the program decide whether the mark shows: the
+    // key that opened this window counts too.
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this] { markeErneuern(); });
 }
 
 void Tafel::setAussenkante(int k) {
@@ -37,8 +43,49 @@ void Tafel::ausrichten() {
     }
 }
 
+QWidget* Tafel::markiert() const {
+    if (!tastatur_) return nullptr;
+    QWidget* f = QApplication::focusWidget();
+    return f && f->parentWidget() == this && f->isVisible() ? f : nullptr;
+}
+
+void Tafel::setTastatur(bool t) {
+    if (t == tastatur_) return;
+    tastatur_ = t;
+    // The style's own faint focus frame on a check box follows the same rule.
+    if (!t && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        if (QWidget* f = window()->focusWidget()) f->update();
+    }
+    markeErneuern();
+}
+
+void Tafel::markeErneuern() {
+    QWidget* jetzt = markiert();
+    if (jetzt == gezeigt_) return;
+    if (gezeigt_) update(fokusmarke::ring(gezeigt_->geometry()));
+    if (jetzt) update(fokusmarke::ring(jetzt->geometry()));
+    gezeigt_ = jetzt;
+}
+
+bool Tafel::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType()) setTastatur(true);
+    else if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) setTastatur(false);
+    return false;
+}
+
 void Tafel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (aussenkante_ != 0)
         kante(p, rect(), 1, aussenkante_ > 0, palette().color(QPalette::Light), palette().color(QPalette::Dark));
+    if (QWidget* f = markiert()) {
+        const QRect r = fokusmarke::ring(f->geometry());
+        p.setPen(Qt::NoPen);
+        p.setBrush(fokusmarke::farbe(palette()));
+        const int b = fokusmarke::breite;
+        p.drawRect(r.left(), r.top(), r.width(), b);
+        p.drawRect(r.left(), r.bottom() - b + 1, r.width(), b);
+        p.drawRect(r.left(), r.top(), b, r.height());
+        p.drawRect(r.right() - b + 1, r.top(), b, r.height());
+    }
 }

@@ -1,5 +1,8 @@
 #include "tafelknopf.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,11 +13,96 @@ Tafelknopf::Tafelknopf(QWidget* parent) : QWidget(parent) {
     zugang_einrichten();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Alt is held or let go wherever the focus is, so its keys are watched for the whole program.
+    qApp->installEventFilter(this);
 }
 
 void Tafelknopf::setCaption(const QString& c) {
     caption_ = c;
     update();
+}
+
+void Tafelknopf::setKuerzel(const QString& k) {
+    kuerzel_ = k.left(1);
+    tastenNehmen();
+    update();
+}
+
+void Tafelknopf::setKuerzelstelle(int i) {
+    kuerzelstelle_ = i;
+    update();
+}
+
+void Tafelknopf::setStandard(bool s) {
+    standard_ = s;
+    tastenNehmen();
+}
+
+int Tafelknopf::unterstrichen() const {
+    if (kuerzel_.isEmpty()) return -1;
+    if (kuerzelstelle_ >= 0) return kuerzelstelle_ < caption_.size() ? kuerzelstelle_ : -1;
+    for (int i = 0; i < caption_.size(); ++i)
+        if ((i == 0 || caption_[i - 1].isSpace()) && caption_[i].toUpper() == kuerzel_[0].toUpper()) return i;
+    return caption_.indexOf(kuerzel_, 0, Qt::CaseInsensitive);
+}
+
+QList<QKeySequence> Tafelknopf::tasten() const {
+    QList<QKeySequence> t;
+    if (!kuerzel_.isEmpty()) t.append(QKeySequence(Qt::ALT | Qt::Key(kuerzel_[0].toUpper().unicode())));
+    if (standard_) t += {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    return t;
+}
+
+void Tafelknopf::tastenNehmen() {
+    for (int id : kurzwahlen_) releaseShortcut(id);
+    kurzwahlen_.clear();
+    // Window shortcuts: they need no focus, and a window behind a modal one is not active and takes none.
+    for (const QKeySequence& t : tasten()) kurzwahlen_.append(grabShortcut(t, Qt::WindowShortcut));
+}
+
+void Tafelknopf::setEingerastet(bool e) {
+    if (e == eingerastet_) return;
+    eingerastet_ = e;
+    QAccessible::State s;
+    s.checked = true;
+    QAccessibleStateChangeEvent ev(this, s);
+    QAccessible::updateAccessibility(&ev);
+}
+
+void Tafelknopf::setZeigtKuerzel(bool z) {
+    if (z == zeigt_kuerzel_ || kuerzel_.isEmpty()) return;
+    zeigt_kuerzel_ = z;
+    update();
+}
+
+bool Tafelknopf::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut) {
+        if (isEnabled()) klicken(); // as the mouse's click
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+bool Tafelknopf::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->window() == window()) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Alt) setZeigtKuerzel(e->type() == QEvent::KeyPress);
+            else setZeigtKuerzel(k->modifiers().testFlag(Qt::AltModifier));
+        }
+        break;
+    case QEvent::WindowActivate:
+        if (o == window()) setZeigtKuerzel(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
+        break;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (o == window()) setZeigtKuerzel(false);
+        break;
+    default: break;
+    }
+    return false;
 }
 
 void Tafelknopf::paintEvent(QPaintEvent*) {
@@ -28,7 +116,17 @@ void Tafelknopf::paintEvent(QPaintEvent*) {
     kante(p, r.adjusted(4, 4, -4, -4), 3, true, hell, dunkel);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(r, Qt::AlignCenter, caption_);
+    const int stelle = zeigt_kuerzel_ ? unterstrichen() : -1;
+    if (stelle < 0) {
+        p.drawText(r, Qt::AlignCenter, caption_);
+    } else {
+        // The same text, laid out the same, with the access letter marked for the font engine's underline.
+        QString text = caption_;
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const int verschoben = int(caption_.left(stelle).count(QLatin1Char('&')));
+        text.insert(stelle + verschoben, QLatin1Char('&'));
+        p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, text);
+    }
 }
 
 void Tafelknopf::mousePressEvent(QMouseEvent* e) {

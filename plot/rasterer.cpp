@@ -1,0 +1,172 @@
+#include "rasterer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <optional>
+
+namespace kwiek {
+
+namespace {
+
+// floor((a * b + c) / d) for d > 0, and its remainder. The product needs 128
+// bits; this is the only place that forms one. A quotient beyond 64 bits is
+// held at the end of the range (its remainder is then 0): the callers only
+// bound a range of steps with it.
+struct Teilung {
+    std::int64_t quotient, rest;
+};
+Teilung teile(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+    __extension__ typedef __int128 I128;
+    const I128 x = I128(a) * b + c;
+    I128 q = x / d, r = x % d;
+    if (r < 0) {
+        --q;
+        r += d;
+    }
+    if (q > std::numeric_limits<std::int64_t>::max()) return {std::numeric_limits<std::int64_t>::max(), 0};
+    if (q < std::numeric_limits<std::int64_t>::min()) return {std::numeric_limits<std::int64_t>::min(), 0};
+    return {static_cast<std::int64_t>(q), static_cast<std::int64_t>(r)};
+}
+
+void fleck(const Raster& r, Pixel x, Pixel y, int stift, std::uint32_t argb) {
+    if (stift == 1) return r.setze(x, y, argb);
+    const Pixel o = (stift - 1) / 2;
+    for (Pixel j = 0; j < stift; ++j)
+        for (Pixel i = 0; i < stift; ++i) r.setze(x - o + i, y - o + j, argb);
+}
+
+// A line from (x0, y0) up to but not including (x1, y1), all within
+// +-pixel_fern. Along the major axis step k puts the minor coordinate at the
+// offset floor((2k*minor + major) / (2*major)); only the steps that fall into
+// the raster are visited, so a line from a point far away costs no more than
+// one across the plot.
+void linie(const Raster& r, Pixel x0, Pixel y0, Pixel x1, Pixel y1, int stift, std::uint32_t argb) {
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    if (dx == 0 && dy == 0) return;
+    const bool x_haupt = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    // Work in (a, b) = (major, minor) coordinates.
+    const std::int64_t a0 = x_haupt ? x0 : y0, b0 = x_haupt ? y0 : x0;
+    const std::int64_t da = x_haupt ? dx : dy, db = x_haupt ? dy : dx;
+    const std::int64_t sa = da < 0 ? -1 : 1, sb = db < 0 ? -1 : 1;
+    const std::int64_t n = da < 0 ? -da : da, m = db < 0 ? -db : db; // n >= m, n > 0
+    const std::int64_t rand = stift / 2 + 1;                          // thick pens reach over the edge
+    const std::int64_t alim = (x_haupt ? r.breite : r.hoehe) - 1 + rand;
+    const std::int64_t blim = (x_haupt ? r.hoehe : r.breite) - 1 + rand;
+
+    // Steps k in [0, n-1] whose major coordinate a0 + sa*k lies in [-rand, alim].
+    std::int64_t klo = 0, khi = n - 1;
+    if (sa > 0) {
+        klo = std::max(klo, -rand - a0);
+        khi = std::min(khi, alim - a0);
+    } else {
+        klo = std::max(klo, a0 - alim);
+        khi = std::min(khi, a0 + rand);
+    }
+    // The minor offset o(k) >= 0 grows with k; b0 + sb*o must lie in [-rand, blim].
+    std::int64_t olo = sb > 0 ? -rand - b0 : b0 - blim;
+    const std::int64_t ohi = sb > 0 ? blim - b0 : b0 + rand;
+    olo = std::max<std::int64_t>(olo, 0);
+    if (ohi < olo) return;
+    if (m == 0) {
+        if (olo > 0) return;
+    } else {
+        // o(k) >= olo from k = ceil((2n*olo - n) / 2m) on, o(k) <= ohi up to one before ceil((2n*(ohi+1) - n) / 2m).
+        klo = std::max(klo, teile(n, 2 * olo - 1, 2 * m - 1, 2 * m).quotient);
+        khi = std::min(khi, teile(n, 2 * ohi + 1, 2 * m - 1, 2 * m).quotient - 1);
+    }
+    if (klo > khi) return;
+
+    const Teilung start = teile(2 * klo, m, n, 2 * n);
+    std::int64_t o = start.quotient, rest = start.rest;
+    const std::int64_t zwei_n = 2 * n, zwei_m = 2 * m;
+    for (std::int64_t k = klo; k <= khi; ++k) {
+        const Pixel a = a0 + sa * k;
+        const Pixel b = b0 + sb * o;
+        if (x_haupt) fleck(r, a, b, stift, argb);
+        else fleck(r, b, a, stift, argb);
+        rest += zwei_m;
+        if (rest >= zwei_n) {
+            rest -= zwei_n;
+            ++o;
+        }
+    }
+}
+
+// A text cell with its top-left corner at designed pixel (x, y).
+void text(const Raster& r, Pixel x, Pixel y, const Textzellen::Zelle& z) {
+    if (z.leer() || x >= r.breite || y >= r.hoehe || x + z.breite <= 0 || y + z.hoehe <= 0) return;
+    const double skala = r.abb ? r.abb->skala : 1.0;
+    // The cell's designed pixels, on the device.
+    const Pixel gb = r.abb ? r.abb->geraet_breite() : r.breite, gh = r.abb ? r.abb->geraet_hoehe() : r.hoehe;
+    const Pixel X0 = geraet(x, skala), Y0 = geraet(y, skala);
+    const Pixel xa = std::max<Pixel>(0, X0), xe = std::min({gb, geraet(x + z.breite, skala), X0 + z.geraet_breite});
+    const Pixel ye = std::min({gh, geraet(y + z.hoehe, skala), Y0 + z.geraet_hoehe});
+    for (Pixel Y = std::max<Pixel>(0, Y0); Y < ye; ++Y) {
+        const std::uint32_t* quelle = z.pixel.data() + (Y - Y0) * z.geraet_breite;
+        if (!r.maske) {
+            std::copy(quelle + (xa - X0), quelle + (xe - X0), r.bits + Y * r.zeile + xa);
+            continue;
+        }
+        const Pixel zy = r.abb ? r.abb->zeile_von[static_cast<std::size_t>(Y)] : Y;
+        for (Pixel X = xa; X < xe; ++X) {
+            const Pixel zx = r.abb ? r.abb->spalte_von[static_cast<std::size_t>(X)] : X;
+            if (r.offen(zx, zy)) r.bits[Y * r.zeile + X] = quelle[X - X0];
+        }
+    }
+}
+
+} // namespace
+
+void Raster::setze(Pixel x, Pixel y, std::uint32_t argb) const {
+    if (!(x >= 0 && y >= 0 && x < breite && y < hoehe && offen(x, y))) return;
+    if (!abb) {
+        bits[y * zeile + x] = argb;
+        return;
+    }
+    const auto ux = static_cast<std::size_t>(x), uy = static_cast<std::size_t>(y);
+    for (Pixel Y = abb->zeile[uy]; Y < abb->zeile[uy + 1]; ++Y)
+        std::fill(bits + Y * zeile + abb->spalte[ux], bits + Y * zeile + abb->spalte[ux + 1], argb);
+}
+
+void zeichne(const Aufzeichnung& a, const Raster& r, Textzellen& zellen) {
+    using Art = Aufzeichnung::Art;
+    const double skala = r.abb ? r.abb->skala : 1.0;
+    for (const Aufzeichnung::Befehl& b : a.befehle) {
+        switch (b.art) {
+        case Art::punkt:
+            r.setze(b.x0, b.y0, argb_aus(b.farbe));
+            break;
+        case Art::raster: {
+            const std::uint32_t argb = argb_aus(b.farbe);
+            const Pixel* spalten = a.rasterwerte.data() + b.x0;
+            const Pixel* zeilen = a.rasterwerte.data() + b.x1;
+            for (Pixel j = 0; j < b.y1; ++j) {
+                const Pixel y = zeilen[j];
+                if (y < 0 || y >= r.hoehe) continue;
+                for (Pixel i = 0; i < b.y0; ++i) r.setze(spalten[i], y, argb);
+            }
+            break;
+        }
+        case Art::linie:
+            linie(r, b.x0, b.y0, b.x1, b.y1, b.breite, argb_aus(b.farbe));
+            break;
+        case Art::text:
+            text(r, b.x0, b.y0, zellen.zelle(a, a.texte[static_cast<std::size_t>(b.x1)], skala));
+            break;
+        }
+    }
+}
+
+void rastern(const Aufzeichnung& a, Textzellen& zellen, Bild& bild, double skala, const Abbildung* abb) {
+    std::optional<Abbildung> eigene;
+    if (!abb && skala != 1.0 && a.breite > 0 && a.hoehe > 0) abb = &eigene.emplace(a.breite, a.hoehe, skala);
+    bild.breite = std::max(1, static_cast<int>(geraet(a.breite, skala)));
+    bild.hoehe = std::max(1, static_cast<int>(geraet(a.hoehe, skala)));
+    bild.skala = skala;
+    bild.pixel.assign(static_cast<std::size_t>(bild.breite) * static_cast<std::size_t>(bild.hoehe), argb_aus(a.hintergrund));
+    if (a.breite == 0 || a.hoehe == 0) return;
+    zeichne(a, Raster{bild.pixel.data(), bild.breite, a.breite, a.hoehe, skala != 1.0 ? abb : nullptr}, zellen);
+}
+
+} // namespace kwiek

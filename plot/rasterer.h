@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "aufzeichnung.h"
+#include "bild.h"
+#include "geraet.h"
+#include "textzellen.h"
+
+namespace kwiek {
+
+// Side of the square tiles in which a picture is brought up to date, in designed pixels.
+inline constexpr int kachelseite = 32;
+
+// Where the commands of a record land: device pixels, and which of them may
+// take a colour.
+struct Raster {
+    std::uint32_t* bits;
+    std::int64_t zeile;               // device pixels per scan line
+    Pixel breite, hoehe;              // in designed pixels
+    const Abbildung* abb = nullptr;   // null: one device pixel per designed one
+    const std::uint8_t* maske = nullptr; // where set, only the marked tiles take pixels
+    Pixel kacheln_je_zeile = 0;
+
+    bool offen(Pixel x, Pixel y) const {
+        return !maske || maske[(y / kachelseite) * kacheln_je_zeile + x / kachelseite];
+    }
+    void setze(Pixel x, Pixel y, std::uint32_t argb) const;
+};
+
+// Every command of a in order onto r.
+void zeichne(const Aufzeichnung& a, const Raster& r, Textzellen& zellen);
+
+// The whole picture of a onto bild, which takes the record's size on a device
+// of skala device pixels per designed one. Each designed pixel of a dot or a
+// line fills the device pixels of its place; texts are drawn at the device's
+// resolution. abb, when given, holds the device places of that size and ratio;
+// otherwise they are made for this picture.
+void rastern(const Aufzeichnung& a, Textzellen& zellen, Bild& bild, double skala = 1.0,
+             const Abbildung* abb = nullptr);
+
+} // namespace kwiek

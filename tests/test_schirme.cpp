@@ -1,0 +1,506 @@
+// Languages and odd screens: the window placement, the pictures at other scale
+// factors, the English captions in their boxes, Qt's own texts in German, and
+// the program's start without a usable display.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "anzeige.h"
+#include "geraet.h"
+#include "massstab.h"
+#include "platzierung.h"
+#include "programm.h"
+#include "qtbild.h"
+#include "schriften.h"
+#include "uebersetzung.h"
+
+using namespace kwiek;
+
+namespace {
+
+// QT_SCALE_FACTOR as the test was started with, before the program's own limit.
+double verlangter_faktor = 1.0;
+
+void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// The pixels of w as the screen shows them, at its resolution. Up to a ratio of 1
+// they are taken from the window's backing store, as the offscreen screen hands it
+// out: a widget's grab() paints anew, and below 1 it would not show what the screen
+// got. Above 1 that screen hands out only the window's size in logical pixels of its
+// store, so there grab() stands in: at such ratios it paints exactly as the window does.
+QImage gezeigt(QWidget* w) {
+    QWidget* fenster = w->window();
+    const double dpr = fenster->devicePixelRatioF();
+    const QRect flaeche(w->mapTo(fenster, QPoint(0, 0)), w->size());
+    if (dpr > 1.0) return fenster->grab(flaeche).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage ganz = fenster->screen()->grabWindow(fenster->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto unten = [dpr](int v) { return static_cast<int>(std::floor(v * dpr)); };
+    const auto oben = [dpr](int v) { return static_cast<int>(std::ceil(v * dpr)); };
+    return ganz.copy(QRect(QPoint(unten(flaeche.left()), unten(flaeche.top())),
+                           QPoint(oben(flaeche.right() + 1) - 1, oben(flaeche.bottom() + 1) - 1)));
+}
+
+int zaehle(const QImage& b, bool (*passt)(QRgb)) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) n += passt(b.pixel(x, y));
+    return n;
+}
+
+bool dunkel(QRgb p) { return qGray(p) < 96; }
+bool flaeche(QRgb p) { return p == qRgb(0xef, 0xef, 0xef); }
+bool reinblau(QRgb p) { return p == qRgb(0, 0, 255); }
+bool punktgrau(QRgb p) { return p == qRgb(0x80, 0x80, 0x80); }
+
+// The first column of each run of columns that hold a grey dot of the grid.
+std::vector<int> punktspalten(const QImage& b) {
+    std::vector<int> anfaenge;
+    bool vorige = false;
+    for (int x = 0; x < b.width(); ++x) {
+        bool hier = false;
+        for (int y = 0; y < b.height() && !hier; ++y) hier = punktgrau(b.pixel(x, y));
+        if (hier && !vorige) anfaenge.push_back(x);
+        vorige = hier;
+    }
+    return anfaenge;
+}
+
+QString programm_pfad() { return QStringLiteral(KWIEK_PROGRAMM); }
+
+} // namespace
+
+class TestSchirme : public QObject {
+    Q_OBJECT
+private slots:
+    void platzierung_data() {
+        QTest::addColumn<QRect>("rahmen");
+        QTest::addColumn<QRect>("verfuegbar");
+        QTest::addColumn<QRect>("ziel");
+        const QRect simulation(66, 37, 808, 612), titel(9, 35, 808, 611);
+        // fits: exactly as designed
+        QTest::newRow("simulation 1024x768") << simulation << QRect(0, 0, 1024, 768) << simulation;
+        QTest::newRow("simulation on its own size") << simulation << QRect(0, 0, 874, 649) << simulation;
+        QTest::newRow("titel 1024x768") << titel << QRect(0, 0, 1024, 768) << titel;
+        // one pixel short: moved by that pixel, not more
+        QTest::newRow("simulation 873x649") << simulation << QRect(0, 0, 873, 649) << QRect(65, 37, 808, 612);
+        QTest::newRow("simulation 874x648") << simulation << QRect(0, 0, 874, 648) << QRect(66, 36, 808, 612);
+        // too small: moved and made as small as the screen
+        QTest::newRow("simulation 800x600") << simulation << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+        QTest::newRow("simulation 640x480") << simulation << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
+        QTest::newRow("simulation 1024x600") << simulation << QRect(0, 0, 1024, 600) << QRect(66, 0, 808, 600);
+        QTest::newRow("titel 800x600") << titel << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+        QTest::newRow("titel 640x480") << titel << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
+        QTest::newRow("titel 1024x600") << titel << QRect(0, 0, 1024, 600) << QRect(9, 0, 808, 600);
+        // a desktop panel at the top, and a second screen to the right of the first
+        QTest::newRow("simulation below a panel") << simulation << QRect(0, 24, 1024, 576) << QRect(66, 24, 808, 576);
+        QTest::newRow("simulation on a right screen") << simulation << QRect(1024, 0, 800, 600) << QRect(1024, 0, 800, 600);
+        QTest::newRow("titel left of a right screen") << titel << QRect(1024, 0, 1280, 1024) << QRect(1024, 35, 808, 611);
+    }
+    void platzierung() {
+        QFETCH(QRect, rahmen);
+        QFETCH(QRect, verfuegbar);
+        QFETCH(QRect, ziel);
+        const QRect ist = platzieren(rahmen, verfuegbar);
+        QCOMPARE(ist, ziel);
+        QVERIFY(verfuegbar.contains(ist));
+    }
+
+    // The real windows on small screens, with the frame of the layouts around them.
+    void fensterAufKleinemSchirm_data() {
+        QTest::addColumn<QRect>("verfuegbar");
+        QTest::addColumn<QRect>("simulation"); // client area
+        QTest::addColumn<QRect>("titel");
+        QTest::addColumn<bool>("knoepfe_im_titel"); // "Start" and "Ende" inside the title window
+        QTest::newRow("640x480") << QRect(0, 0, 640, 480) << QRect(4, 23, 632, 453) << QRect(4, 23, 632, 453) << false;
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QRect(4, 23, 792, 573) << QRect(4, 23, 792, 573) << true;
+        QTest::newRow("1024x600") << QRect(0, 0, 1024, 600) << QRect(70, 23, 800, 573) << QRect(13, 23, 800, 573) << true;
+        QTest::newRow("designed") << QRect(0, 0, 874, 649) << QRect(70, 60, 800, 585) << QRect(13, 58, 800, 584) << true;
+    }
+    void fensterAufKleinemSchirm() {
+        QFETCH(QRect, verfuegbar);
+        QFETCH(QRect, simulation);
+        QFETCH(QRect, titel);
+        QFETCH(bool, knoepfe_im_titel);
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        Tkwiektitelform& t = p.kwiektitelform;
+        k.Timer1->setLaeuft(false);
+        platzieren(k, k.property("fensterlage").toPoint(), verfuegbar, entwurfsrahmen);
+        platzieren(t, t.property("fensterlage").toPoint(), verfuegbar, entwurfsrahmen);
+        QCOMPARE(k.pos() + QPoint(4, 23), simulation.topLeft());
+        QCOMPARE(k.size(), simulation.size());
+        QCOMPARE(t.pos() + QPoint(4, 23), titel.topLeft());
+        QCOMPARE(t.size(), titel.size());
+        QVERIFY(verfuegbar.contains(simulation.marginsAdded(entwurfsrahmen)));
+        k.show();
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QTRY_COMPARE(k.PaintBox1->width(), simulation.width() - 185);
+        // every button of the panel inside the window, stacked from its bottom edge
+        for (QWidget* w : {static_cast<QWidget*>(k.Beenden), static_cast<QWidget*>(k.Panel2),
+                           static_cast<QWidget*>(k.zeichenpanel), k.Panel1->findChild<QWidget*>("mittepanel")}) {
+            const QRect r(w->mapTo(&k, QPoint(0, 0)), w->size());
+            QVERIFY2(k.rect().contains(r), qPrintable(w->objectName()));
+        }
+        QCOMPARE(k.Beenden->mapTo(&k, QPoint(0, 41)).y(), simulation.height() - 1);
+        for (QWidget* w : {t.Panel1, t.Panel2}) {
+            const QRect r(w->mapTo(&t, QPoint(0, 0)), w->size());
+            QCOMPARE(t.rect().contains(r), knoepfe_im_titel);
+        }
+        k.hide();
+        t.hide();
+    }
+
+    // The windows as the screen puts them: run with an offscreen screen of the size in
+    // KWIEK_SCHIRM (its configuration file names that screen); the offscreen platform
+    // has no frame before a window is shown.
+    void echterSchirm() {
+        const QByteArray schirm = qgetenv("KWIEK_SCHIRM");
+        if (schirm.isEmpty()) QSKIP("run with an offscreen screen configuration and KWIEK_SCHIRM");
+        const QList<QByteArray> wh = schirm.split('x');
+        const QRect flaeche(0, 0, wh.value(0).toInt(), wh.value(1).toInt());
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), flaeche);
+        struct Fall {
+            QRect flaeche, simulation, titel;
+        };
+        const Fall faelle[] = {
+            {{0, 0, 640, 480}, {0, 0, 640, 480}, {0, 0, 640, 480}},
+            {{0, 0, 800, 600}, {0, 15, 800, 585}, {0, 16, 800, 584}},
+            {{0, 0, 1024, 600}, {66, 15, 800, 585}, {9, 16, 800, 584}},
+        };
+        const Fall* fall = nullptr;
+        for (const Fall& f : faelle)
+            if (f.flaeche == flaeche) fall = &f;
+        QVERIFY2(fall, schirm.constData());
+        Programm p;
+        QCOMPARE(QRect(p.kwiekform.pos(), p.kwiekform.size()), fall->simulation);
+        QCOMPARE(QRect(p.kwiektitelform.pos(), p.kwiektitelform.size()), fall->titel);
+        // the first swarm takes the plot's size on that screen
+        QCOMPARE(p.zustand.xfaktor, (fall->simulation.width() - 185) / 20.0);
+    }
+
+    // Run at QT_SCALE_FACTOR 0.5, 0.75, 1.5 (and 1 when none is set), on a screen large
+    // enough for the designed sizes: every caption shows and the grid's dots keep
+    // their even spacing. Below 1 the program takes the factor as 1.
+    void bilderImMassstab() {
+        const double dpr = std::max(1.0, verlangter_faktor);
+        Programm p;
+        QCOMPARE(p.kwiekform.size(), QSize(800, 585));
+        QCOMPARE(p.kwiektitelform.size(), QSize(800, 584));
+        TKwiekform& k = p.kwiekform;
+        Tkwiektitelform& t = p.kwiektitelform;
+        k.Timer1->setLaeuft(false);
+        t.show();
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QCOMPARE(k.devicePixelRatioF(), dpr);
+        QCOMPARE(t.devicePixelRatioF(), dpr);
+
+        // the panel has its face, and every control in it its caption
+        const QImage tafel = gezeigt(k.Panel1);
+        QVERIFY(std::abs(tafel.width() - 185 * dpr) <= 1);
+        QVERIFY2(zaehle(tafel, flaeche) > tafel.width() * tafel.height() / 2, "the panel lost its face");
+        const QList<QWidget*> mit_text = {k.CheckBox1, k.schwarmbox, k.interaktion, k.reflexionsbox, k.Label1, k.Label2,
+                                          k.Label3, k.Beenden, k.Panel2, k.zeichenpanel,
+                                          k.Panel1->findChild<QWidget*>("generatorpanel"),
+                                          k.Panel1->findChild<QWidget*>("mittepanel"), t.Panel1, t.Panel2};
+        for (QWidget* w : mit_text) {
+            const int n = zaehle(gezeigt(w), dunkel);
+            QVERIFY2(n >= 10 * dpr * dpr, qPrintable(QStringLiteral("%1: %2 dark pixels").arg(w->objectName()).arg(n)));
+        }
+        // the blue title whole: its letters end above the label's last row
+        const QImage titel = gezeigt(t.Label1);
+        QVERIFY(zaehle(titel, reinblau) > 2000 * dpr * dpr);
+        QCOMPARE(zaehle(titel.copy(0, titel.height() - 1, titel.width(), 1), reinblau), 0);
+
+        // the dots: each where its designed pixel lies on the device, evenly spaced
+        klick(k.zeichenpanel);
+        const QImage bild = k.PaintBox1->bild();
+        QCOMPARE(bild.devicePixelRatio(), dpr);
+        const QImage entwurf = ganzes_bild(k.leinwand().aufzeichnung());
+        const std::vector<int> soll = punktspalten(entwurf), ist = punktspalten(bild);
+        QVERIFY(soll.size() >= 15);
+        QCOMPARE(ist.size(), soll.size());
+        // Evenly: apart from where it started, the n-th dot lies n world units on. The
+        // designed pixels are whole, so the design's own unevenness of less than one
+        // designed pixel stays; the device adds less than one of its own pixels to it.
+        const double abstand = p.zustand.xfaktor * dpr; // device pixels per world unit
+        double tiefster = 1e9, hoechster = -1e9;
+        QStringList spalten;
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            QCOMPARE(ist[i], static_cast<int>(geraet(soll[i], dpr)));
+            const double rest = ist[i] - static_cast<double>(i) * abstand;
+            tiefster = std::min(tiefster, rest);
+            hoechster = std::max(hoechster, rest);
+            spalten << QString::number(ist[i]);
+        }
+        qInfo("at %g: dots at device columns %s; spread %g", dpr, qPrintable(spalten.join(' ')), hoechster - tiefster);
+        QVERIFY(hoechster - tiefster < dpr + 1.0);
+        if (dpr == 1.0) QVERIFY(hoechster - tiefster <= 1.0);
+        k.hide();
+        t.hide();
+    }
+
+    void sprache_data() {
+        QTest::addColumn<QString>("gebietsschema");
+        QTest::addColumn<QStringList>("sprachen");
+        QTest::addColumn<bool>("englisch");
+        // as QLocale::system() gives them for these settings
+        QTest::newRow("LANG=C") << "C" << QStringList{"C"} << false;
+        QTest::newRow("LANG=POSIX") << "POSIX" << QStringList{"POSIX"} << false;
+        QTest::newRow("LC_ALL=C LANGUAGE=en") << "C" << QStringList{"en", "en-Latn-US", "en-US"} << false;
+        QTest::newRow("LANG=en_US") << "en_US" << QStringList{"en-US", "en-Latn-US", "en"} << true;
+        QTest::newRow("LANG=en_GB") << "en_GB" << QStringList{"en-GB", "en-Latn-GB"} << true;
+        QTest::newRow("LANG=de_DE") << "de_DE" << QStringList{"de-DE", "de-Latn-DE", "de"} << false;
+        QTest::newRow("LANG=fr_FR") << "fr_FR" << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << false;
+        QTest::newRow("LANGUAGE=en:de") << "en_US" << QStringList{"en", "en-Latn-US", "en-US", "de"} << true;
+        QTest::newRow("LANGUAGE=de:en") << "de_DE" << QStringList{"de", "de-Latn-DE", "de-DE", "en"} << false;
+        QTest::newRow("LANGUAGE=fr:en") << "fr_FR" << QStringList{"fr", "fr-Latn-FR", "fr-FR", "en"} << false;
+        QTest::newRow("nothing") << "" << QStringList{} << false;
+    }
+    void sprache() {
+        QFETCH(QString, gebietsschema);
+        QFETCH(QStringList, sprachen);
+        QFETCH(bool, englisch);
+        QCOMPARE(::englisch(gebietsschema, sprachen), englisch);
+    }
+
+    // The same choice from the environment, as a fresh program sees it.
+    void spracheAusDerUmgebung_data() {
+        QTest::addColumn<QStringList>("umgebung");
+        QTest::addColumn<bool>("englisch");
+        QTest::newRow("C") << QStringList{"LANG=C"} << false;
+        QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << false;
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << true;
+        QTest::newRow("LC_MESSAGES en over LANG de") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=en_GB.UTF-8"} << true;
+        QTest::newRow("LC_ALL de over LANG en") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=de_DE.UTF-8"} << false;
+        QTest::newRow("LANGUAGE en:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << true;
+        QTest::newRow("fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << false;
+    }
+    void spracheAusDerUmgebung() {
+        QFETCH(QStringList, umgebung);
+        QFETCH(bool, englisch);
+        QProcess prozess;
+        prozess.setEnvironment(umgebung + QStringList{QStringLiteral("KWIEK_SPRACHE_ZEIGEN=1")});
+        prozess.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(prozess.waitForFinished(20000));
+        QCOMPARE(prozess.exitCode(), 0);
+        QCOMPARE(QString::fromLatin1(prozess.readAllStandardOutput()).trimmed(), englisch ? QStringLiteral("en") : QStringLiteral("de"));
+    }
+
+    // English captions, and each fits the box of its layout in its own font.
+    void englischeBeschriftung() {
+        Uebersetzung sprache(true);
+        QVERIFY(sprache.geladen());
+        sprache.installieren();
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        Tkwiektitelform& t = p.kwiektitelform;
+        QCOMPARE(k.Beenden->caption(), QStringLiteral("Back"));
+        QCOMPARE(k.CheckBox1->text(), QStringLiteral("Draw net"));
+        QCOMPARE(k.Label1->text(), QStringLiteral("v- scale"));
+        QCOMPARE(t.Panel1->caption(), QStringLiteral("End"));
+        QCOMPARE(k.v_scroll->accessibleName(), QStringLiteral("v- scale"));
+        QCOMPARE(k.PaintBox1->accessibleName(), QStringLiteral("Swarm"));
+        QCOMPARE(t.Image1->accessibleName(), QStringLiteral("Title picture"));
+        QVERIFY(t.Image1->accessibleDescription().startsWith(QLatin1String("A flock")));
+        // the titles and the program's name stay, and so does the panel's stacking from the bottom
+        QCOMPARE(k.windowTitle(), QStringLiteral("Der durudozuv Kwiekreigen v6.0"));
+        QCOMPARE(t.windowTitle(), QStringLiteral(" Der durudozuv Kwiekreigen v6.0"));
+        QCOMPARE(t.Label1->text(), QStringLiteral("Dirizodivi Kwiekreigen"));
+        QCOMPARE(k.Beenden->property("ausrichtung").toString(), QStringLiteral("unten"));
+        k.Timer1->setLaeuft(false);
+        k.show();
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QCOMPARE(k.Beenden->geometry(), QRect(1, 543, 183, 41));
+
+        QStringList gemessen;
+        // a check box: its box, the gap and the caption
+        for (QCheckBox* b : {k.CheckBox1, k.schwarmbox, k.interaktion, k.reflexionsbox}) {
+            gemessen << QStringLiteral("%1 \"%2\" %3 of %4").arg(b->objectName(), b->text()).arg(b->sizeHint().width()).arg(b->width());
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(gemessen.back()));
+            QVERIFY(b->fontMetrics().height() <= b->height());
+        }
+        for (QLabel* l : {k.Label1, k.Label2, k.Label3}) {
+            const int breite = l->fontMetrics().horizontalAdvance(l->text());
+            gemessen << QStringLiteral("%1 \"%2\" %3 of %4").arg(l->objectName(), l->text()).arg(breite).arg(l->width());
+            QVERIFY2(breite <= l->width(), qPrintable(gemessen.back()));
+        }
+        // a panel button: inside the border and the two bevels of 3 pixels
+        for (Tafelknopf* b : k.Panel1->findChildren<Tafelknopf*>() + t.findChildren<Tafelknopf*>()) {
+            const int breite = b->fontMetrics().horizontalAdvance(b->caption());
+            gemessen << QStringLiteral("%1 \"%2\" %3 of %4").arg(b->objectName(), b->caption()).arg(breite).arg(b->width() - 14);
+            QVERIFY2(breite <= b->width() - 14, qPrintable(gemessen.back()));
+            QVERIFY(b->fontMetrics().height() <= b->height() - 14);
+        }
+        qInfo("%s", qPrintable(QStringLiteral("English captions, width of box:\n") + gemessen.join('\n')));
+        // and they show: dark pixels in each
+        for (QWidget* w : {static_cast<QWidget*>(k.Beenden), static_cast<QWidget*>(k.CheckBox1), static_cast<QWidget*>(t.Panel1)})
+            QVERIFY(zaehle(gezeigt(w), dunkel) > 10);
+        k.hide();
+        t.hide();
+    }
+
+    // Qt's own texts in German: the scroll bar's menu; English leaves them English.
+    void qtTexteDeutsch_data() {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QStringList>("menue");
+        QTest::newRow("de") << false
+                            << QStringList{"Hierher scrollen", "Linker Rand", "Rechter Rand", "Eine Seite nach links",
+                                           "Eine Seite nach rechts", "Nach links scrollen", "Nach rechts scrollen"};
+        QTest::newRow("en") << true
+                            << QStringList{"Scroll here", "Left edge", "Right edge", "Page left", "Page right", "Scroll left",
+                                           "Scroll right"};
+    }
+    void qtTexteDeutsch() {
+        QFETCH(bool, englisch);
+        QFETCH(QStringList, menue);
+        Uebersetzung sprache(englisch);
+        QVERIFY(sprache.geladen());
+        sprache.installieren();
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QStringList texte;
+        QTimer::singleShot(0, [&] {
+            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : m->actions())
+                    if (!a->isSeparator()) texte << a->text();
+                m->close();
+            }
+        });
+        const QPoint mitte = k.v_scroll->rect().center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, mitte, k.v_scroll->mapToGlobal(mitte));
+        QApplication::sendEvent(k.v_scroll, &e);
+        QCOMPARE(texte, menue);
+        // a message box's button as the error box shows it
+        QCOMPARE(QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Cancel).button(QMessageBox::Cancel)->text(),
+                 englisch ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+        k.hide();
+    }
+
+    void anzeigeFehlt_data() {
+        QTest::addColumn<QByteArray>("plattform");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<bool>("fehlt");
+        QTest::newRow("nothing at all") << QByteArray() << QByteArray() << QByteArray() << true;
+        QTest::newRow("X11") << QByteArray() << QByteArray(":0") << QByteArray() << false;
+        QTest::newRow("Wayland session") << QByteArray() << QByteArray() << QByteArray("wayland-0") << false;
+        QTest::newRow("xcb without DISPLAY") << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << true;
+        QTest::newRow("xcb") << QByteArray("xcb") << QByteArray(":1") << QByteArray() << false;
+        QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray() << false;
+        QTest::newRow("offscreen with options") << QByteArray("offscreen:configfile=/x.json") << QByteArray() << QByteArray() << false;
+        QTest::newRow("wayland") << QByteArray("wayland") << QByteArray() << QByteArray() << false;
+        QTest::newRow("wayland;xcb") << QByteArray("wayland;xcb") << QByteArray() << QByteArray() << false;
+        QTest::newRow("xcb;xcb") << QByteArray("xcb;xcb") << QByteArray() << QByteArray() << true;
+    }
+    void anzeigeFehlt() {
+        QFETCH(QByteArray, plattform);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(bool, fehlt);
+        QCOMPARE(anzeige_fehlt(plattform, display, wayland), fehlt);
+    }
+
+    void massstabAbEins_data() {
+        QTest::addColumn<QByteArray>("wert");
+        QTest::addColumn<QByteArray>("soll");
+        QTest::newRow("0.5") << QByteArray("0.5") << QByteArray("1");
+        QTest::newRow("0.75") << QByteArray("0.75") << QByteArray("1");
+        QTest::newRow("1") << QByteArray("1") << QByteArray("1");
+        QTest::newRow("1.5") << QByteArray("1.5") << QByteArray("1.5");
+        QTest::newRow("4") << QByteArray("4") << QByteArray("4");
+        QTest::newRow("list") << QByteArray("0.5;2;0.9") << QByteArray("1;2;1");
+        QTest::newRow("named") << QByteArray("HDMI-1=0.5;DP-1=2") << QByteArray("HDMI-1=1;DP-1=2");
+        QTest::newRow("not a number") << QByteArray("gross") << QByteArray("gross");
+    }
+    void massstabAbEins() {
+        QFETCH(QByteArray, wert);
+        QFETCH(QByteArray, soll);
+        QCOMPARE(faktoren_ab_eins(wert), soll);
+    }
+
+    // The built program without any display: one line, exit status 1, no abort.
+    void ohneAnzeige_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("de") << "de_DE.UTF-8" << "kwiekreigen: keine Anzeige";
+        QTest::newRow("C") << "C" << "kwiekreigen: keine Anzeige";
+        QTest::newRow("en") << "en_US.UTF-8" << "kwiekreigen: no display";
+    }
+    void ohneAnzeige() {
+        QFETCH(QString, lang);
+        QFETCH(QString, anfang);
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            umgebung.remove(QString::fromLatin1(name));
+        umgebung.insert(QStringLiteral("LANG"), lang);
+        QProcess prozess;
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(programm_pfad(), {});
+        QVERIFY(prozess.waitForFinished(20000));
+        QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(prozess.exitCode(), 1);
+        const QStringList zeilen = QString::fromLocal8Bit(prozess.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 1);
+        QVERIFY2(zeilen.front().startsWith(anfang), qPrintable(zeilen.front()));
+        QVERIFY(prozess.readAllStandardOutput().isEmpty());
+    }
+
+    // No DISPLAY does not stop a platform that needs none.
+    void offscreenOhneDisplay() {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(QStringLiteral("DISPLAY"));
+        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess prozess;
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(programm_pfad(), {});
+        QVERIFY(prozess.waitForStarted());
+        QVERIFY(!prozess.waitForFinished(1500)); // runs
+        prozess.terminate();                     // ends as the desktop asks it to
+        QVERIFY(prozess.waitForFinished(10000));
+        QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(prozess.exitCode(), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("KWIEK_SPRACHE_ZEIGEN")) { // for spracheAusDerUmgebung
+        std::puts(desktop_englisch() ? "en" : "de");
+        return 0;
+    }
+    bool zahl = false;
+    const double f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&zahl);
+    if (zahl) verlangter_faktor = f;
+    massstab_begrenzen(); // as the program does before its QApplication
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    schriften_einrichten();
+    TestSchirme t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_schirme.moc"

@@ -1,0 +1,5 @@
+#include "titelbild.h"
+
+#include "zugang.h"
+
+Titelbild::Titelbild(QWidget* parent) : QLabel(parent) { zugang_einrichten(); }

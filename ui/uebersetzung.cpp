@@ -1,0 +1,39 @@
+#include "uebersetzung.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+bool englisch(const QString& gebietsschema, const QStringList& sprachen) {
+    if (gebietsschema == QLatin1String("C") || gebietsschema == QLatin1String("POSIX") || sprachen.isEmpty())
+        return false;
+    const QString& erste = sprachen.front();
+    return erste == QLatin1String("en") || erste.startsWith(QLatin1String("en-")) || erste.startsWith(QLatin1String("en_"));
+}
+
+bool desktop_englisch() {
+    const QLocale schema = QLocale::system();
+    return englisch(schema.name(), schema.uiLanguages());
+}
+
+Uebersetzung::Uebersetzung(bool englisch) : englisch_(englisch) {
+    // Qt's own catalogue for German, ours for English; the captions of the layouts are German.
+    [[maybe_unused]] const bool gefunden =
+        katalog_.load(englisch_ ? QStringLiteral(":/kwiek/i18n/kwiek_en.qm") : QStringLiteral(":/kwiek/i18n/qtbase_de.qm"));
+}
+
+Uebersetzung::~Uebersetzung() {
+    // The application may have gone first, taking its translators with it.
+    if (installiert_ && QCoreApplication::instance()) QCoreApplication::removeTranslator(&katalog_);
+}
+
+void Uebersetzung::installieren() {
+    if (!installiert_ && geladen()) installiert_ = QCoreApplication::installTranslator(&katalog_);
+}
+
+QString Uebersetzung::uebersetze(const char* kontext, const char* text) const {
+    if (englisch_) {
+        const QString t = katalog_.translate(kontext, text);
+        if (!t.isEmpty()) return t;
+    }
+    return QString::fromUtf8(text);
+}
