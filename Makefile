@@ -5,10 +5,11 @@ MAKEFLAGS  += --no-print-directory
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 BUILD_FUZZ ?= build-fuzz
+BUILD_WEB  ?= build-web
 FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-san run test test-plain test-san test-fuzz test-portable bench screenshots resources package clean
+.PHONY: all deps build build-san run test test-plain test-san test-fuzz test-portable test-web web bench bench-web screenshots resources package clean
 
 all: build
 
@@ -58,10 +59,40 @@ test-fuzz: deps $(BUILD_FUZZ)/CMakeCache.txt
 test-portable: deps
 	@bash tools/portabel.sh
 
-test: test-plain test-fuzz test-san test-portable
+# The browser edition: emscripten's link runs its JavaScript tools under node,
+# which finds Debian's acorn only there.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-bench: build
+# The sources it is built from: this tree, unless WEB_QUELLE names another.
+WEB_QUELLE ?= $(CURDIR)
+BUILD_WEB_NATIV ?= build-web-nativ
+
+$(BUILD_WEB_NATIV)/probelauf: deps
+	@cmake -S web -B $(BUILD_WEB_NATIV) -DCMAKE_BUILD_TYPE=Release -DKWIEK_QUELLE=$(WEB_QUELLE) >/dev/null
+	@cmake --build $(BUILD_WEB_NATIV) --target probelauf -j $(JOBS) >/dev/null
+
+$(BUILD_WEB)/CMakeCache.txt: | deps
+	@$(WEB_ENV) emcmake cmake -S web -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DKWIEK_QUELLE=$(WEB_QUELLE) \
+	  -DKWIEK_NATIV_PROBELAUF=$(CURDIR)/$(BUILD_WEB_NATIV)/probelauf >/dev/null
+
+# One self-contained page: build-web/kwiekreigen.html.
+web: deps $(BUILD_WEB)/CMakeCache.txt
+	@$(WEB_ENV) cmake --build $(BUILD_WEB) --target seite -j $(JOBS)
+
+# The model's and the plot's portable tests as WebAssembly under node, then the
+# page itself in headless Chromium.
+test-web: web $(BUILD_WEB_NATIV)/probelauf
+	@$(WEB_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
+	@ctest --test-dir $(BUILD_WEB) --output-on-failure
+
+test: test-plain test-fuzz test-san test-portable test-web
+
+bench: build bench-web
 	@bash tools/bench.sh $(BUILD)
+
+# The page's speed in headless Chromium: ticks per second, one tick, CPU, first picture.
+bench-web: web
+	@node web/tests/bench.mjs $(BUILD_WEB)/kwiekreigen.html
 
 screenshots: build
 	@bash tools/screenshots.sh $(BUILD)/kwiekreigen docs
@@ -74,4 +105,4 @@ resources: build
 	@cmake --build $(BUILD) --target resources
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) build-portabel-*
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_WEB_NATIV) build-portabel-*

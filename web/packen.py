@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Packs the page into one self-contained file: the module (with its
+WebAssembly inside), the page's style and script, the title picture, the icon
+and the two fonts, each subset to the characters the page shows."""
+import argparse
+import base64
+import io
+import logging
+import os
+import re
+import subprocess
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+SCHRIFTEN = "/usr/share/fonts/truetype/liberation2"
+
+# What each font shows. The bold sans stands in for "System" (the captions of
+# both windows, the page's own messages); the serif for "Times New Roman" (the
+# title, the scroll bars' labels, the plot's axis labels).
+SANS_TEXT = ("Netz zeichnen Schwarm Interaktion Reflexion System Schwarmmitte Schwarm generieren "
+             "Schwarm zeichnen Stop Zurück Start Ende Der durudozuv Kwiekreigen v6.0 Vollbild Fenster "
+             "Das Programm ist beendet. Fehler OK: 0123456789-_()'\",.;/?!")
+SERIF_TEXT = "Dirizodivi Kwiekreigen v- Masstab s- Masstab dt 0123456789-xy"
+
+
+def teilschrift(datei, text):
+    """The font cut down to the glyphs of text, as a WOFF in base64."""
+    logging.getLogger("fontTools").setLevel(logging.ERROR) # tables it drops unasked are no concern here
+    optionen = subset.Options()
+    optionen.flavor = "woff"
+    optionen.layout_features = ["kern", "liga"]
+    optionen.name_IDs = ["*"]
+    optionen.hinting = True
+    schrift = TTFont(datei)
+    teiler = subset.Subsetter(optionen)
+    teiler.populate(text="".join(sorted(set(text))))
+    teiler.subset(schrift)
+    puffer = io.BytesIO()
+    schrift.flavor = "woff"
+    schrift.save(puffer)
+    return base64.b64encode(puffer.getvalue()).decode("ascii")
+
+
+def png_aus(datei, arbeit, name):
+    """The picture as a PNG with its palette kept, in base64."""
+    ziel = os.path.join(arbeit, name)
+    subprocess.run(["convert", datei, "-strip", "PNG8:" + ziel], check=True)
+    with open(ziel, "rb") as f:
+        return base64.b64encode(f.read()).decode("ascii")
+
+
+def skript(text):
+    # Nothing inside may end the element it stands in.
+    return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
+
+
+def main():
+    a = argparse.ArgumentParser()
+    a.add_argument("--modul", required=True)
+    a.add_argument("--quelle", required=True)
+    a.add_argument("--res", required=True)
+    a.add_argument("--arbeit", required=True)
+    a.add_argument("--aus", required=True)
+    w = a.parse_args()
+    os.makedirs(w.arbeit, exist_ok=True)
+
+    def lies(name):
+        with open(os.path.join(w.quelle, name), encoding="utf-8") as f:
+            return f.read()
+
+    with open(w.modul, encoding="utf-8") as f:
+        modul = f.read()
+    with open(os.path.join(w.res, "symbol", "kwiekreigen-32.png"), "rb") as f:
+        symbol = base64.b64encode(f.read()).decode("ascii")
+    stil = lies("seite.css")
+    stil = stil.replace("@SANS@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSans-Bold.ttf"), SANS_TEXT))
+    stil = stil.replace("@SERIF@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSerif-Regular.ttf"), SERIF_TEXT))
+    seite = lies("seite.html")
+    ersetzungen = {
+        "@STIL@": stil,
+        "@SYMBOL@": "data:image/png;base64," + symbol,
+        "@TITELBILD@": "data:image/png;base64," + png_aus(os.path.join(w.res, "titel.bmp"), w.arbeit, "titel.png"),
+        "@MODUL@": skript(modul),
+        "@SKRIPT@": skript(lies("seite.js")),
+    }
+    for k, v in ersetzungen.items():
+        if k not in seite:
+            sys.exit("packen.py: no " + k + " in seite.html")
+        seite = seite.replace(k, v)
+    with open(w.aus, "w", encoding="utf-8") as f:
+        f.write(seite)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,321 @@
+// The page: hands what the person does to the core as events, shows what the
+// core answers (which window shows, the canvas's picture, the timer) and
+// drives the core's clock once per frame. It decides nothing of the program.
+"use strict";
+
+(async function () {
+  const $ = (id) => document.getElementById(id);
+  const titel = $("titel"), dialog = $("Kwiekform"), leinwand = $("PaintBox1");
+  const meldung = $("meldung");
+
+  // The fonts the plot names, as the page carries them.
+  const schriften = {
+    "Times New Roman": (px) => `normal ${px}px "Kwiek Times"`,
+    "System": (px) => `bold ${px}px "Kwiek System"`,
+  };
+  const schrift = (name, px) => (schriften[name] || schriften["Times New Roman"])(px);
+  const messflaeche = new OffscreenCanvas(1, 1).getContext("2d");
+  const oberlaenge = (name, px) => {
+    messflaeche.font = schrift(name, px);
+    return Math.round(messflaeche.measureText("").fontBoundingBoxAscent);
+  };
+
+  // The picture maker's text interface: a text's cell, and its glyphs'
+  // coverage at the device's resolution, from the browser's font engine.
+  const kwiekText = {
+    messen(text, name, px) {
+      messflaeche.font = schrift(name, px);
+      const m = messflaeche.measureText(text);
+      return {
+        breite: Math.round(m.width),
+        hoehe: Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent),
+      };
+    },
+    deckung(text, name, px, skala, breite, hoehe) {
+      const c = new OffscreenCanvas(breite, hoehe).getContext("2d", { willReadFrequently: true });
+      c.setTransform(skala, 0, 0, skala, 0, 0);
+      c.font = schrift(name, px);
+      c.fillStyle = "#fff";
+      c.fillText(text, 0, oberlaenge(name, px));
+      const rgba = c.getImageData(0, 0, breite, hoehe).data;
+      const d = new Uint8Array(breite * hoehe);
+      for (let i = 0; i < d.length; ++i) d[i] = rgba[4 * i + 3];
+      return d;
+    },
+  };
+
+  // The application's standard error message: one at a time.
+  const kwiekMeldung = {
+    frei: () => meldung.hidden,
+    zeigen(text) {
+      $("meldung_text").textContent = text;
+      meldung.hidden = false;
+      $("meldung_ok").focus();
+    },
+  };
+  $("meldung_ok").addEventListener("click", () => {
+    meldung.hidden = true;
+    fokusZurueck();
+  });
+
+  await Promise.all([document.fonts.load(schrift("System", 13)), document.fonts.load(schrift("Times New Roman", 11)),
+    document.fonts.load(schrift("Times New Roman", 64))]);
+  const M = await KwiekModul({ kwiekText, kwiekMeldung });
+  const nummer = (name) => {
+    const laenge = M.lengthBytesUTF8(name) + 1, p = M._malloc(laenge);
+    M.stringToUTF8(name, p, laenge);
+    const n = M._kw_ereignis_nummer(p);
+    M._free(p);
+    if (n < 0) throw new Error("no event " + name);
+    return n;
+  };
+
+  // ---- what the core answers
+  let beendet = false, bildOffen = true, schmutzig = false;
+  const antwort = (a) => {
+    if (a & 1) bildOffen = true;
+    $("Panel2s").setAttribute("aria-pressed", a & 2 ? "false" : "true");
+    if (a & 8) zeigen();
+    if (a & 16) schliessen();
+    if (a & 32) ende();
+    abgleichen();
+    return a;
+  };
+  const ereignis = (name, wert = 0) => (beendet ? 0 : antwort(M._kw_ereignis(nummer(name), wert)));
+
+  // Every control shows the state the core holds.
+  const boxen = ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].map($);
+  const abgleichen = () => {
+    if (beendet) return;
+    for (const b of boxen) b.checked = M._kw_bedienung(+b.dataset.stelle) !== 0;
+    for (const s of schieber) s.setzen(M._kw_bedienung(+s.el.dataset.stelle));
+  };
+
+  // ---- the picture: device pixels of the picture maker, only what changed
+  let skala = window.devicePixelRatio || 1;
+  const zeichnen2d = leinwand.getContext("2d", { alpha: false });
+  const bild = () => {
+    if (!bildOffen || dialog.hidden || beendet) return;
+    bildOffen = false;
+    const n = M._kw_bild(skala);
+    const b = M._kw_bild_breite(), h = M._kw_bild_hoehe();
+    if (leinwand.width !== b || leinwand.height !== h) {
+      leinwand.width = b;
+      leinwand.height = h;
+    }
+    rechtecke(n);
+  };
+  // The picture maker's changed rectangles onto the canvas.
+  const rechtecke = (n) => {
+    if (n === 0) return;
+    const b = M._kw_bild_breite(), h = M._kw_bild_hoehe();
+    const pixel = new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, M._kw_pixel(), b * h * 4), b, h);
+    const r = new Int32Array(M.HEAPU8.buffer, M._kw_rechtecke(), 4 * n);
+    for (let i = 0; i < n; ++i) zeichnen2d.putImageData(pixel, 0, 0, r[4 * i], r[4 * i + 1], r[4 * i + 2], r[4 * i + 3]);
+    window.kwiek.bilder++;
+  };
+
+  // The plot's size in each view: designed, the whole window, a phone's.
+  const BAR = 24, PANEL = 185, PANEL_SCHMAL = 300;
+  const plotgroesse = () => {
+    const w = window.innerWidth, h = window.innerHeight;
+    const schmal = w < 800;
+    dialog.classList.toggle("schmal", schmal);
+    dialog.classList.toggle("entworfen", !schmal && !vollbild);
+    dialog.classList.toggle("vollbild", !schmal && vollbild);
+    $("vollbild").hidden = schmal;
+    if (schmal) return [w, Math.max(1, h - BAR - PANEL_SCHMAL)];
+    if (vollbild) return [Math.max(1, w - PANEL - 2), Math.max(1, h - BAR)];
+    return [M._kw_entwurf(0), M._kw_entwurf(1)];
+  };
+  let vollbild = false;
+  const einpassen = () => {
+    const [b, h] = plotgroesse();
+    leinwand.style.width = b + "px";
+    leinwand.style.height = h + "px";
+    $("innen").style.height = dialog.classList.contains("schmal") ? "" : h + "px";
+    $("Panel1s").style.height = dialog.classList.contains("schmal") ? "" : h + "px";
+    if (M._kw_bedienung(7) !== b || M._kw_bedienung(8) !== h) antwort(M._kw_groesse(b, h));
+    bildOffen = true;
+    // The title window: only where it is smaller than designed does its content shrink.
+    const s = Math.min(1, window.innerWidth / 800, window.innerHeight / 584);
+    $("titelflaeche").style.transform = s < 1 ? `scale(${s})` : "";
+  };
+  window.addEventListener("resize", einpassen);
+  $("vollbild").addEventListener("click", () => {
+    vollbild = !vollbild;
+    $("vollbild").setAttribute("aria-pressed", String(vollbild));
+    einpassen();
+  });
+  const neueSkala = () => {
+    skala = window.devicePixelRatio || 1;
+    bildOffen = true;
+    matchMedia(`(resolution: ${skala}dppx)`).addEventListener("change", neueSkala, { once: true });
+  };
+  neueSkala();
+
+  // ---- the windows
+  let vorherFokus = null;
+  function zeigen() {
+    vorherFokus = document.activeElement;
+    titel.inert = true;
+    dialog.hidden = false;
+    einpassen();
+    boxen[0].focus();
+    // Shown and active: its activation handler runs once.
+    antwort(M._kw_ereignis(nummer("zeigen"), 0));
+  }
+  function schliessen() {
+    dialog.hidden = true;
+    titel.inert = false;
+    fokusZurueck();
+  }
+  function fokusZurueck() {
+    if (!meldung.hidden) return;
+    if (!dialog.hidden) return boxen[0].focus();
+    (vorherFokus && document.contains(vorherFokus) ? vorherFokus : document.body).focus?.();
+  }
+  function ende() {
+    beendet = true;
+    titel.hidden = true;
+    dialog.hidden = true;
+    $("beendet").hidden = false;
+    document.title = " Der durudozuv Kwiekreigen v6.0 (beendet)";
+  }
+
+  // ---- the controls
+  for (const b of boxen) b.addEventListener("change", () => ereignis(b.dataset.ereignis, b.checked ? 1 : 0));
+
+  // A horizontal scroll bar of the designed kind: arrows, a track that steps by
+  // a page, a thumb to drag; the keys of the desktop's scroll bars.
+  class Schieber {
+    constructor(el) {
+      this.el = el;
+      this.min = +el.getAttribute("aria-valuemin");
+      this.max = +el.getAttribute("aria-valuemax");
+      this.wert = this.min;
+      el.innerHTML = '<div class="pfeil links"></div><div class="daumen"></div><div class="pfeil rechts"></div>';
+      this.daumen = el.querySelector(".daumen");
+      el.addEventListener("keydown", (e) => this.taste(e));
+      el.addEventListener("pointerdown", (e) => this.druck(e));
+    }
+    setzen(w) {
+      this.wert = w;
+      this.el.setAttribute("aria-valuenow", String(w));
+      const bahn = this.el.clientWidth - 34, d = 26;
+      this.daumen.style.width = d + "px";
+      this.daumen.style.left = 17 + Math.round(((w - this.min) / (this.max - this.min)) * (bahn - d)) + "px";
+    }
+    aendern(w) {
+      w = Math.max(this.min, Math.min(this.max, w));
+      if (w !== this.wert) ereignis(this.el.dataset.ereignis, w);
+    }
+    taste(e) {
+      if (e.altKey || e.ctrlKey || e.metaKey) return;
+      const schritte = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1, PageUp: -1, PageDown: 1 };
+      if (e.key in schritte) this.aendern(this.wert + schritte[e.key]);
+      else if (e.key === "Home") this.aendern(this.min);
+      else if (e.key === "End") this.aendern(this.max);
+      else return;
+      e.preventDefault();
+    }
+    druck(e) {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      this.el.focus();
+      const rand = this.el.getBoundingClientRect();
+      const massstab = rand.width / this.el.clientWidth;
+      const x = (e.clientX - rand.left) / massstab;
+      const links = parseFloat(this.daumen.style.left), d = this.daumen.offsetWidth;
+      if (x >= links && x < links + d) return this.ziehen(e, x - links, massstab, rand);
+      const schritt = x < 17 ? -1 : x >= this.el.clientWidth - 17 ? 1 : x < links ? -1 : 1;
+      this.aendern(this.wert + schritt);
+      // Held down, it repeats, as a scroll bar does.
+      let wiederholung = 0;
+      const halt = setTimeout(() => (wiederholung = setInterval(() => this.aendern(this.wert + schritt), 50)), 300);
+      const los = () => {
+        clearTimeout(halt);
+        clearInterval(wiederholung);
+        window.removeEventListener("pointerup", los);
+        window.removeEventListener("pointercancel", los);
+      };
+      window.addEventListener("pointerup", los);
+      window.addEventListener("pointercancel", los);
+    }
+    ziehen(e, griff, massstab, rand) {
+      this.el.setPointerCapture(e.pointerId);
+      const bahn = this.el.clientWidth - 34 - this.daumen.offsetWidth;
+      const bewegt = (ev) => {
+        const x = (ev.clientX - rand.left) / massstab - griff - 17;
+        this.aendern(this.min + Math.round((x / bahn) * (this.max - this.min)));
+      };
+      const los = () => {
+        this.el.removeEventListener("pointermove", bewegt);
+        this.el.removeEventListener("pointerup", los);
+        this.el.removeEventListener("pointercancel", los);
+      };
+      this.el.addEventListener("pointermove", bewegt);
+      this.el.addEventListener("pointerup", los);
+      this.el.addEventListener("pointercancel", los);
+    }
+  }
+  const schieber = ["v_scroll", "s_scroll", "dt_scroll"].map((id) => new Schieber($(id)));
+
+  // The panels: a click presses them; Alt with the access letter too, in the
+  // window that is active; Return and Enter press "Start" in the title window.
+  const tafeln = [...document.querySelectorAll(".tafel")];
+  for (const t of tafeln) {
+    const span = t.querySelector("span"), text = span.textContent, k = t.dataset.kuerzel;
+    let i = t.dataset.stelleKuerzel !== undefined ? +t.dataset.stelleKuerzel : -1;
+    if (i < 0) i = [...text].findIndex((c, j) => c.toUpperCase() === k && (j === 0 || text[j - 1] === " "));
+    if (i < 0) i = text.toUpperCase().indexOf(k);
+    if (i >= 0) span.innerHTML = "";
+    if (i >= 0) span.append(text.slice(0, i), Object.assign(document.createElement("u"), { textContent: text[i] }), text.slice(i + 1));
+    t.addEventListener("pointerdown", () => t.classList.add("gedrueckt"));
+    for (const art of ["pointerup", "pointerleave", "pointercancel"]) t.addEventListener(art, () => t.classList.remove("gedrueckt"));
+    t.addEventListener("click", () => ereignis(t.dataset.ereignis));
+  }
+  $("schliessen").addEventListener("click", () => ereignis("zurueck_panel"));
+
+  const aktivesFenster = () => (!meldung.hidden ? meldung : !dialog.hidden ? dialog : titel);
+  window.addEventListener("keydown", (e) => {
+    document.body.classList.toggle("alt", e.altKey);
+    if (beendet) return;
+    const fenster = aktivesFenster();
+    if (fenster === meldung) return;
+    if (e.altKey && !e.ctrlKey && !e.metaKey && /^Key[A-Z]$/.test(e.code)) {
+      const t = tafeln.find((t) => fenster.contains(t) && t.dataset.kuerzel === e.code.slice(3));
+      if (t) {
+        e.preventDefault();
+        t.click();
+      }
+      return;
+    }
+    if (fenster === titel && (e.key === "Enter") && !e.altKey) {
+      e.preventDefault();
+      $("Panel2").click();
+    }
+  });
+  window.addEventListener("keyup", (e) => document.body.classList.toggle("alt", e.altKey));
+  window.addEventListener("blur", () => document.body.classList.remove("alt"));
+
+  // ---- the clock: the core's timer on the page's monotonic clock, woken once a frame
+  window.kwiek = { modul: M, ereignis, nummer, rechtecke, bilder: 0, erstesBild: 0, rahmen: 0 };
+  antwort(M._kw_anfang());
+  einpassen();
+  const rahmen = () => {
+    if (beendet) return;
+    antwort(M._kw_wecken());
+    bild();
+    window.kwiek.rahmen++;
+    requestAnimationFrame(rahmen);
+  };
+  await $("Image1").decode().catch(() => {});
+  requestAnimationFrame(() => {
+    window.kwiek.erstesBild = performance.now();
+    rahmen();
+  });
+})().catch((e) => {
+  console.error(e);
+  document.body.textContent = "Das Programm konnte nicht starten: " + e;
+});

@@ -1,0 +1,21 @@
+// Screenshots of both windows at 100 %, 200 % and on a phone, for a person to
+// look at: node ansehen.mjs PAGE OUTDIR (writes web-titel-*.png, web-simulation-*.png)
+import { starten, oeffnen } from "./browser.mjs";
+const [datei, ziel] = process.argv.slice(2);
+const faelle = [
+  { name: "100", breite: 1024, hoehe: 700, skala: 1 },
+  { name: "200", breite: 1024, hoehe: 700, skala: 2 },
+  { name: "telefon", breite: 390, hoehe: 844, skala: 3, mobil: true },
+];
+for (const f of faelle) {
+  const { browser, ende } = await starten(f);
+  const { seite, fehler } = await oeffnen(browser, datei);
+  await seite.screenshot({ path: `${ziel}/web-titel-${f.name}.png` });
+  await seite.click("#Panel2");
+  await seite.click("#CheckBox1");
+  await seite.click("#interaktion");
+  await new Promise((r) => setTimeout(r, 500));
+  await seite.screenshot({ path: `${ziel}/web-simulation-${f.name}.png` });
+  console.log(f.name, fehler.length ? fehler : "ohne Fehler");
+  await ende();
+}

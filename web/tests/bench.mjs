@@ -1,0 +1,71 @@
+// The page's speed at the designed size with every check box ticked, in
+// headless Chromium: node bench.mjs PAGE [RUNS]
+//   ticks per second by the core's count over 10 s, one whole tick (time step,
+//   interaction, redraw into the record) and one picture update in the page,
+//   CPU of the page's processes (renderer, GPU) over those 10 s, first picture.
+import { readFileSync } from "node:fs";
+import { starten, oeffnen } from "./browser.mjs";
+
+const [datei, laeufe = "1"] = process.argv.slice(2);
+const HZ = 100; // clock ticks per second of /proc's times
+
+// Process times of the browser's children by kind, in seconds.
+function zeiten(wurzel) {
+  const kinder = (pid) => {
+    try {
+      return readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").trim().split(/\s+/).filter(Boolean).map(Number);
+    } catch {
+      return [];
+    }
+  };
+  const alle = [], offen = [wurzel];
+  while (offen.length) {
+    const p = offen.pop();
+    alle.push(p);
+    offen.push(...kinder(p));
+  }
+  const summe = {};
+  for (const p of alle) {
+    try {
+      const cmd = readFileSync(`/proc/${p}/cmdline`, "utf8");
+      const art = (cmd.match(/--type=([a-z-]+)/) || [, "browser"])[1];
+      const stat = readFileSync(`/proc/${p}/stat`, "utf8").split(") ")[1].split(" ");
+      summe[art] = (summe[art] || 0) + (Number(stat[11]) + Number(stat[12])) / HZ;
+    } catch {}
+  }
+  return summe;
+}
+
+const zeilen = [];
+for (let lauf = 1; lauf <= Number(laeufe); ++lauf) {
+  const { browser, ende } = await starten({ breite: 1024, hoehe: 700, skala: 1 });
+  const { seite, fehler } = await oeffnen(browser, datei);
+  const erstes = await seite.evaluate(() => window.kwiek.erstesBild);
+  await seite.click("#Panel2");
+  for (const id of ["CheckBox1", "interaktion"]) await seite.click("#" + id);
+  const an = await seite.evaluate(() => ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].every((i) => document.getElementById(i).checked));
+  if (!an) throw new Error("not every check box is ticked");
+  await new Promise((r) => setTimeout(r, 1000));
+  const pid = browser.process().pid;
+  const t0 = zeiten(pid);
+  const m0 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks()]);
+  await new Promise((r) => setTimeout(r, 10000));
+  const m1 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks()]);
+  const t1 = zeiten(pid);
+  const sekunden = (m1[0] - m0[0]) / 1000;
+  const cpu = (art) => (100 * ((t1[art] || 0) - (t0[art] || 0))) / sekunden;
+  const [tick, bild] = await seite.evaluate(() => [window.kwiek.modul._kw_tickzeit(5000), window.kwiek.modul._kw_bildzeit(500, 1)]);
+  zeilen.push({
+    lauf,
+    "ticks/s": ((m1[1] - m0[1]) / sekunden).toFixed(1),
+    "tick µs": tick.toFixed(1),
+    "bild µs": bild.toFixed(1),
+    "CPU renderer %": cpu("renderer").toFixed(1),
+    "CPU gpu %": cpu("gpu-process").toFixed(1),
+    "CPU Seite %": (cpu("renderer") + cpu("gpu-process")).toFixed(1),
+    "erstes Bild ms": erstes.toFixed(0),
+    fehler: fehler.length,
+  });
+  await ende();
+}
+console.table(zeilen);

@@ -1,0 +1,376 @@
+// The page itself in headless Chromium: both windows, the clock, the pixels
+// against the desktop's golden picture, every control by mouse and by keyboard,
+// the views at 200 % and on a phone. node --test web/tests/
+//   KWIEK_SEITE: the page (build-web/kwiekreigen.html)
+//   KWIEK_NATIV_PROBELAUF: the native build of the fixed run (build-web-nativ/probelauf)
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { starten, oeffnen } from "./browser.mjs";
+
+const hier = dirname(fileURLToPath(import.meta.url));
+const wurzel = resolve(hier, "../..");
+const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen.html");
+const NATIV = process.env.KWIEK_NATIV_PROBELAUF || join(wurzel, "build-web-nativ/probelauf");
+const GOLDEN = join(wurzel, "tests/golden/redraw.png");
+const warte = (ms) => new Promise((r) => setTimeout(r, ms));
+// Alt with an access letter, as a person presses it.
+async function alt(seite, buchstabe) {
+  await seite.keyboard.down("Alt");
+  await seite.keyboard.press("Key" + buchstabe);
+  await seite.keyboard.up("Alt");
+}
+
+// What the page's core holds, read through its module.
+const kern = {
+  bedienung: (s, i) => s.evaluate((i) => window.kwiek.modul._kw_bedienung(i), i),
+  welt: (s, i) => s.evaluate((i) => window.kwiek.modul._kw_welt(i), i),
+  ticks: (s) => s.evaluate(() => window.kwiek.modul._kw_ticks()),
+  summen: (s) => s.evaluate(() => window.kwiek.modul.UTF8ToString(window.kwiek.modul._kw_pruefsummen())),
+};
+const sichtbar = (s, sel) => s.$eval(sel, (e) => !e.hidden && e.getBoundingClientRect().width > 0);
+const fokus = (s) => s.evaluate(() => document.activeElement && document.activeElement.id);
+
+// The golden scene's picture put onto the canvas as the page puts every
+// picture there (the changed rectangles), and the canvas's device pixels read
+// back, all within one task so that no frame comes between; then the golden
+// picture itself, decoded by the browser.
+const goldeneLeinwand = (s, skala) =>
+  s.evaluate((skala) => {
+    const M = window.kwiek.modul, c = document.getElementById("PaintBox1");
+    const n = M._kw_goldene_szene(skala);
+    window.kwiek.rechtecke(n);
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    return { breite: c.width, hoehe: c.height, daten: Array.from(d), rechtecke: n };
+  }, skala);
+const goldenPixel = (s) =>
+  s.evaluate(async (b64) => {
+    const bild = new Image();
+    bild.src = "data:image/png;base64," + b64;
+    await bild.decode();
+    const c = new OffscreenCanvas(bild.width, bild.height).getContext("2d");
+    c.drawImage(bild, 0, 0);
+    return { breite: bild.width, hoehe: bild.height, daten: Array.from(c.getImageData(0, 0, bild.width, bild.height).data) };
+  }, readFileSync(GOLDEN).toString("base64"));
+const textzellen = (s) =>
+  s.evaluate(() => {
+    const M = window.kwiek.modul, p = M._malloc(4 * 4 * 256);
+    const n = M._kw_textzellen(1, p, 256);
+    const z = Array.from(new Int32Array(M.HEAPU8.buffer, p, 4 * n));
+    M._free(p);
+    return z;
+  });
+
+// Every designed pixel outside the text cells, on a device of skala, against the golden picture.
+function vergleichen(leinwand, golden, zellen, skala) {
+  // The desktop's cells may reach a little further than the browser's: its font differs.
+  const rand = 3;
+  const inZelle = (x, y) => {
+    for (let i = 0; i < zellen.length; i += 4)
+      if (x >= zellen[i] && x < zellen[i] + zellen[i + 2] + rand && y >= zellen[i + 1] && y < zellen[i + 1] + zellen[i + 3] + rand) return true;
+    return false;
+  };
+  let verglichen = 0, falsch = 0, erstes = null;
+  for (let y = 0; y < golden.hoehe; ++y)
+    for (let x = 0; x < golden.breite; ++x) {
+      if (inZelle(x, y)) continue;
+      const g = 4 * (y * golden.breite + x);
+      for (let dy = 0; dy < skala; ++dy)
+        for (let dx = 0; dx < skala; ++dx) {
+          const l = 4 * ((y * skala + dy) * leinwand.breite + x * skala + dx);
+          ++verglichen;
+          if (leinwand.daten[l] !== golden.daten[g] || leinwand.daten[l + 1] !== golden.daten[g + 1] || leinwand.daten[l + 2] !== golden.daten[g + 2]) {
+            ++falsch;
+            erstes ??= { x, y, dx, dy, seite: leinwand.daten.slice(l, l + 3), desktop: golden.daten.slice(g, g + 3) };
+          }
+        }
+    }
+  return { verglichen, falsch, erstes };
+}
+
+test("the page at the designed size", async (t) => {
+  const { browser, ende } = await starten({ breite: 1024, hoehe: 700, skala: 1 });
+  const { seite, fehler, anfragen } = await oeffnen(browser, SEITE);
+  t.after(ende);
+
+  await t.test("the title page shows, in German, with nothing fetched", async () => {
+    assert.equal(await seite.$eval("html", (e) => e.lang), "de");
+    assert.ok(await sichtbar(seite, "#titel"));
+    assert.equal(await seite.$eval("#Image1", (e) => [e.complete, e.naturalWidth, e.naturalHeight].join()), "true,640,480");
+    assert.equal(await seite.$eval("#Label1", (e) => e.textContent), "Dirizodivi Kwiekreigen");
+    assert.equal(await seite.$eval("#Panel2", (e) => e.textContent), "Start");
+    assert.equal(await seite.$eval("#Panel1", (e) => e.textContent), "Ende");
+    assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+    assert.match(await seite.$eval("link[rel=icon]", (e) => e.href), /^data:image\/png;base64,/);
+    assert.deepEqual(anfragen, []);
+  });
+
+  await t.test("the clock ticks 500 times a second by the core's count, the title page alone showing", async () => {
+    const [t0, n0] = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks()]);
+    await warte(3000);
+    const [t1, n1] = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks()]);
+    const soll = ((t1 - t0) / 1000) * 500;
+    // Each count is that of the last frame, up to one frame's ticks behind its instant.
+    assert.ok(n1 - n0 >= 0.9 * soll && n1 - n0 <= soll + 10, `${n1 - n0} ticks, ${soll.toFixed(0)} due`);
+  });
+
+  await t.test("Return presses Start: the simulation window shows modally, the title page behind takes no click", async () => {
+    await seite.keyboard.press("Enter");
+    assert.ok(await sichtbar(seite, "#Kwiekform"));
+    assert.equal(await seite.$eval("#Kwiekform", (e) => [e.getAttribute("role"), e.getAttribute("aria-modal")].join()), "dialog,true");
+    assert.equal(await seite.$eval("#titel", (e) => e.inert), true);
+    assert.equal(await fokus(seite), "CheckBox1");
+    // A click where "Ende" lies, and its access key: the program runs on.
+    const ende = await seite.$eval("#Panel1", (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
+    await seite.mouse.click(ende[0], ende[1]);
+    assert.equal(await sichtbar(seite, "#beendet"), false);
+    assert.equal(await kern.bedienung(seite, 7), 615);
+    assert.equal(await kern.bedienung(seite, 8), 585);
+    assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [615, 585, 615, 585]);
+    assert.equal(await kern.welt(seite, 7), 1);
+  });
+
+  await t.test("the canvas shows the desktop's golden picture, pixel for pixel outside the text cells", async () => {
+    const v = vergleichen(await goldeneLeinwand(seite, 1), await goldenPixel(seite), await textzellen(seite), 1);
+    assert.ok(v.verglichen > 300000, `${v.verglichen} pixels compared`);
+    assert.equal(v.falsch, 0, JSON.stringify(v.erstes));
+    await seite.click("#Panel2s"); // the scene stopped the timer; on again
+    assert.equal(await kern.welt(seite, 7), 1);
+  });
+
+  await t.test("a fixed run gives the native build's checksums, bit for bit", async () => {
+    const seitig = await seite.evaluate(() => window.kwiek.modul.UTF8ToString(window.kwiek.modul._kw_probelauf()));
+    assert.equal(seitig, execFileSync(NATIV, { encoding: "utf8" }).trim());
+  });
+
+  await t.test("Tab walks the check boxes and scroll bars in their designed order, with a visible mark", async () => {
+    await seite.focus("#CheckBox1");
+    const reihe = ["CheckBox1"];
+    for (let i = 0; i < 6; ++i) {
+      await seite.keyboard.press("Tab");
+      reihe.push(await fokus(seite));
+    }
+    assert.deepEqual(reihe, ["CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox"]);
+    await seite.focus("#v_scroll");
+    assert.notEqual(await seite.$eval("#v_scroll", (e) => getComputedStyle(e).outlineStyle), "none");
+    await seite.focus("#CheckBox1");
+    assert.notEqual(await seite.$eval("#CheckBox1 + span", (e) => getComputedStyle(e).borderTopColor), "rgba(0, 0, 0, 0)");
+  });
+
+  // Each check box: by mouse, then back by the space bar; the core holds it, and its effect shows.
+  const boxen = [
+    { id: "CheckBox1", stelle: 0, wirkung: async () => (await kern.summen(seite)).split(" ")[2] },
+    { id: "schwarmbox", stelle: 1, wirkung: async () => (await kern.summen(seite)).split(" ")[1] },
+    { id: "interaktion", stelle: 2, wirkung: null },
+    { id: "reflexionsbox", stelle: 3, wirkung: null }, // its effect is read at the next tick
+  ];
+  for (const b of boxen)
+    await t.test(`check box ${b.id} by mouse and by the space bar`, async () => {
+      await seite.click("#Panel2s"); // stopped, so that only the box's own handler changes things
+      assert.equal(await kern.welt(seite, 7), 0);
+      const vorher = await kern.bedienung(seite, b.stelle);
+      const w0 = b.wirkung && (await b.wirkung());
+      await seite.click(`#${b.id}`);
+      assert.equal(await kern.bedienung(seite, b.stelle), 1 - vorher);
+      assert.equal(await seite.$eval(`#${b.id}`, (e) => e.checked), !vorher);
+      if (b.wirkung) assert.notEqual(await b.wirkung(), w0);
+      await seite.focus(`#${b.id}`);
+      await seite.keyboard.press("Space");
+      assert.equal(await kern.bedienung(seite, b.stelle), vorher);
+      await seite.click("#Panel2s");
+      assert.equal(await kern.welt(seite, 7), 1);
+    });
+
+  await t.test("the axes show on the canvas when Netz zeichnen is ticked", async () => {
+    // The dark pixels of the whole canvas, with the timer stopped: the axes add two lines across it.
+    const dunkel = async () => seite.evaluate(() => {
+      const c = document.getElementById("PaintBox1");
+      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      let n = 0;
+      for (let i = 0; i < d.length; i += 4) n += d[i] < 128 ? 1 : 0;
+      return n;
+    });
+    await seite.click("#Panel2s");
+    if (await kern.bedienung(seite, 0)) await seite.click("#CheckBox1");
+    await warte(100);
+    const ohne = await dunkel();
+    await seite.click("#CheckBox1");
+    await warte(100);
+    const mit = await dunkel();
+    await seite.click("#Panel2s");
+    assert.ok(mit > ohne + 500, `${ohne} dark pixels without axes, ${mit} with`);
+  });
+
+  // Each scroll bar: its arrows and track by mouse, its keys; the core's value and its effect.
+  const schieber = [
+    { id: "v_scroll", stelle: 4, min: 0, wirkung: (w) => ["welt", 5, w] },
+    { id: "s_scroll", stelle: 5, min: 1, wirkung: (w) => ["welt", 1, w] },
+    { id: "dt_scroll", stelle: 6, min: 1, wirkung: (w) => ["welt", 4, w * 0.05] },
+  ];
+  for (const s of schieber)
+    await t.test(`scroll bar ${s.id} by mouse and by keys`, async () => {
+      const wert = () => kern.bedienung(seite, s.stelle);
+      const box = await seite.$eval(`#${s.id}`, (e) => { const r = e.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; });
+      const start = await wert();
+      await seite.mouse.click(box[0] + box[2] - 8, box[1] + box[3] / 2); // right arrow
+      assert.equal(await wert(), start + 1);
+      await seite.mouse.click(box[0] + 8, box[1] + box[3] / 2); // left arrow
+      assert.equal(await wert(), start);
+      await seite.mouse.click(box[0] + box[2] - 24, box[1] + box[3] / 2); // the track right of the thumb
+      assert.equal(await wert(), start + 1);
+      assert.equal(await fokus(seite), s.id);
+      for (const [taste, soll] of [["ArrowLeft", start], ["ArrowRight", start + 1], ["ArrowDown", start + 2], ["ArrowUp", start + 1],
+        ["PageDown", start + 2], ["PageUp", start + 1], ["End", 100], ["Home", s.min], ["ArrowLeft", s.min]]) {
+        await seite.keyboard.press(taste);
+        assert.equal(await wert(), soll, taste);
+        assert.equal(await seite.$eval(`#${s.id}`, (e) => Number(e.getAttribute("aria-valuenow"))), soll);
+      }
+      for (let i = s.min; i < 10; ++i) await seite.keyboard.press("ArrowRight");
+      assert.equal(await wert(), 10);
+      await seite.keyboard.press("ArrowRight");
+      await warte(50);
+      const [art, i, soll] = s.wirkung(11);
+      assert.ok(Math.abs((await kern[art](seite, i)) - soll) < 1e-9, `${s.id} at 11`);
+      await seite.keyboard.press("ArrowLeft");
+      assert.equal(await wert(), 10);
+    });
+
+  await t.test("the panels by mouse and by Alt with their access letters", async () => {
+    const umHalbeBreite = async () => (await kern.welt(seite, 1)) - (await kern.welt(seite, 0));
+    // System Schwarmmitte: the window onto the swarm's centre.
+    await seite.click("#mittepanel");
+    const mitte = await kern.welt(seite, 0);
+    assert.notEqual(mitte, -10);
+    assert.equal(await umHalbeBreite(), 20);
+    // Schwarm zeichnen: back to the origin.
+    await alt(seite, "E");
+    assert.equal(await kern.welt(seite, 0), -10);
+    await alt(seite, "M");
+    assert.notEqual(await kern.welt(seite, 0), -10);
+    await seite.click("#zeichenpanel");
+    assert.equal(await kern.welt(seite, 0), -10);
+    // Schwarm generieren: a new swarm, from further draws of the random source.
+    for (const druecken of [() => seite.click("#generatorpanel"), () => alt(seite, "G")]) {
+      await seite.click("#Panel2s");
+      const vorher = (await kern.summen(seite)).split(" ");
+      await druecken();
+      const nachher = (await kern.summen(seite)).split(" ");
+      assert.notEqual(nachher[0], vorher[0]);
+      assert.notEqual(nachher[1], vorher[1]);
+      await seite.click("#Panel2s");
+    }
+    // Stop: the ticks stop and go on again, the caption stays.
+    for (const druecken of [() => seite.click("#Panel2s"), () => alt(seite, "S")]) {
+      await druecken();
+      assert.equal(await kern.welt(seite, 7), 0);
+      assert.equal(await seite.$eval("#Panel2s", (e) => [e.textContent, e.getAttribute("aria-pressed")].join()), "Stop,true");
+      const n = await kern.ticks(seite);
+      await warte(300);
+      assert.equal(await kern.ticks(seite), n);
+      await druecken();
+      assert.equal(await kern.welt(seite, 7), 1);
+      await warte(300);
+      assert.ok((await kern.ticks(seite)) > n + 50);
+    }
+    // Escape does not close the simulation window.
+    await seite.keyboard.press("Escape");
+    assert.ok(await sichtbar(seite, "#Kwiekform"));
+  });
+
+  await t.test("the full-window view follows the browser window", async () => {
+    await seite.click("#vollbild");
+    assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1024 - 187, 700 - 24]);
+    await seite.setViewport({ width: 1200, height: 800 });
+    await warte(200);
+    assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1200 - 187, 800 - 24]);
+    assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [1013, 776, 1013, 776]);
+    const knopf = await seite.$eval("#Beenden", (e) => { const r = e.getBoundingClientRect(); return [r.right, r.bottom]; });
+    assert.ok(knopf[0] <= 1200 && knopf[1] <= 800 && knopf[1] >= 790, JSON.stringify(knopf));
+    await seite.click("#vollbild");
+    assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [615, 585]);
+    await seite.setViewport({ width: 1024, height: 700 });
+  });
+
+  await t.test("the designed light colours under a dark scheme", async () => {
+    await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+    assert.equal(await seite.$eval("#Panel1s", (e) => getComputedStyle(e.parentElement.parentElement).backgroundColor), "rgb(239, 239, 239)");
+    assert.equal(await seite.$eval("#CheckBox1 + span", (e) => getComputedStyle(e).color), "rgb(0, 0, 0)");
+    await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+  });
+
+  await t.test("Zurück closes the window while the swarm flies on; Alt+Z too; Start shows it again", async () => {
+    await seite.click("#Beenden");
+    assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+    assert.equal(await seite.$eval("#titel", (e) => e.inert), false);
+    const [n, summe] = [await kern.ticks(seite), await kern.summen(seite)];
+    await warte(300);
+    assert.ok((await kern.ticks(seite)) > n + 50);
+    assert.notEqual(await kern.summen(seite), summe);
+    await seite.click("#Panel2");
+    assert.ok(await sichtbar(seite, "#Kwiekform"));
+    assert.equal(await kern.welt(seite, 0), -10); // the window reset of the activation
+    await alt(seite, "Z");
+    assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+    await alt(seite, "S");
+    assert.ok(await sichtbar(seite, "#Kwiekform"));
+    await seite.click("#schliessen");
+    assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+  });
+
+  await t.test("Ende ends the program: the clock stops and the page says so", async () => {
+    await seite.click("#Panel1");
+    assert.ok(await sichtbar(seite, "#beendet"));
+    assert.match(await seite.$eval("#beendet", (e) => e.textContent), /Das Programm ist beendet/);
+    assert.equal(await sichtbar(seite, "#titel"), false);
+    const n = await kern.ticks(seite);
+    await warte(300);
+    assert.equal(await kern.ticks(seite), n);
+    assert.equal(await kern.welt(seite, 7), 0);
+  });
+
+  await t.test("nothing went to the console's error stream, nothing was fetched", () => {
+    assert.deepEqual(fehler, []);
+    assert.deepEqual(anfragen, []);
+  });
+});
+
+test("the page on a 200 % screen", async (t) => {
+  const { browser, ende } = await starten({ breite: 1024, hoehe: 700, skala: 2 });
+  const { seite, fehler } = await oeffnen(browser, SEITE);
+  t.after(ende);
+  await seite.click("#Panel2");
+  assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [615, 585, 1230, 1170]);
+  const v = vergleichen(await goldeneLeinwand(seite, 2), await goldenPixel(seite), await textzellen(seite), 2);
+  assert.ok(v.verglichen > 4 * 300000, `${v.verglichen} device pixels compared`);
+  assert.equal(v.falsch, 0, JSON.stringify(v.erstes));
+  assert.deepEqual(fehler, []);
+});
+
+test("the page on a phone: 390 x 844, taps", async (t) => {
+  const { browser, ende } = await starten({ breite: 390, hoehe: 844, skala: 3, mobil: true });
+  const { seite, fehler } = await oeffnen(browser, SEITE);
+  t.after(ende);
+  const innen = (sel) => seite.$eval(sel, (e) => { const r = e.getBoundingClientRect(); return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5; });
+  assert.ok(await innen("#Panel2"));
+  assert.ok(await innen("#Panel1"));
+  await seite.tap("#Panel2");
+  assert.ok(await sichtbar(seite, "#Kwiekform"));
+  for (const sel of ["#PaintBox1", "#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#dt_scroll", "#interaktion", "#reflexionsbox",
+    "#mittepanel", "#generatorpanel", "#zeichenpanel", "#Panel2s", "#Beenden"])
+    assert.ok(await innen(sel), sel);
+  assert.equal(await kern.bedienung(seite, 7), 390);
+  const netz = await kern.bedienung(seite, 0);
+  await seite.tap("#CheckBox1");
+  assert.equal(await kern.bedienung(seite, 0), 1 - netz);
+  await seite.tap("#Panel2s");
+  assert.equal(await kern.welt(seite, 7), 0);
+  await seite.tap("#Panel2s");
+  await seite.tap("#Beenden");
+  assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+  await seite.tap("#Panel1");
+  assert.ok(await sichtbar(seite, "#beendet"));
+  assert.deepEqual(fehler, []);
+});
