@@ -14,7 +14,14 @@ Tafel::Tafel(QWidget* parent) : QFrame(parent) {
     // Keys and the mouse in any window of the program decide whether the mark shows: the
     // key that opened this window counts too.
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] { markeErneuern(); });
+    fokuswechsel_ = connect(qApp, &QApplication::focusChanged, this, [this] { markeErneuern(); });
+}
+
+Tafel::~Tafel() {
+    // The children die after this body, and the focused one hands its focus on as it goes:
+    // no longer ours to mark.
+    disconnect(fokuswechsel_);
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
 void Tafel::setAussenkante(int k) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QMetaObject>
 #include <QPointer>
 
 // A panel as a container. Children whose dynamic property "ausrichtung" is
@@ -14,6 +15,7 @@ class Tafel : public QFrame {
     Q_PROPERTY(int aussenkante READ aussenkante WRITE setAussenkante)
 public:
     explicit Tafel(QWidget* parent = nullptr);
+    ~Tafel() override;
 
     // -1 lowered, 0 none, 1 raised; one pixel wide.
     int aussenkante() const { return aussenkante_; }
@@ -35,4 +37,5 @@ private:
     int aussenkante_ = 0;
     bool tastatur_ = false;     // the keyboard was used since the last press of the mouse
     QPointer<QWidget> gezeigt_; // around which the mark was last drawn
+    QMetaObject::Connection fokuswechsel_;
 };

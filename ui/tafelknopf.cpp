@@ -17,6 +17,10 @@ Tafelknopf::Tafelknopf(QWidget* parent) : QWidget(parent) {
     qApp->installEventFilter(this);
 }
 
+Tafelknopf::~Tafelknopf() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
 void Tafelknopf::setCaption(const QString& c) {
     caption_ = c;
     update();

@@ -19,6 +19,7 @@ class Tafelknopf : public QWidget {
     Q_PROPERTY(bool umschalter READ umschalter WRITE setUmschalter)
 public:
     explicit Tafelknopf(QWidget* parent = nullptr);
+    ~Tafelknopf() override;
 
     QString caption() const { return caption_; }
     void setCaption(const QString& c);

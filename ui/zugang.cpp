@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDialog>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
