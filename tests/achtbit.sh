@@ -12,7 +12,9 @@ export XDG_RUNTIME_DIR="$arbeit/laufzeit" LANG=C
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 fehler=0
 
-# lauf DEPTH: starts an Xvfb of that depth, runs the program for at most 4 s.
+# lauf DEPTH: starts an Xvfb of that depth, runs the program for at most 4 s; status is
+# its exit status, or 124 when it was still running then. Only what it wrote while it ran
+# counts: a sanitizer build reports the leaks of system libraries once it has ended.
 lauf() {
   local n
   for n in $(seq 40 69); do [ -e "/tmp/.X$n-lock" ] || break; done
@@ -20,8 +22,17 @@ lauf() {
   Xvfb "$DISPLAY" -screen 0 "800x600x$1" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  timeout 4 "$programm" >"$arbeit/aus" 2>"$arbeit/err"
-  status=$?
+  "$programm" >"$arbeit/aus" 2>"$arbeit/ende" &
+  local prog=$! i
+  for i in $(seq 40); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $prog 2>/dev/null; then
+    cp "$arbeit/ende" "$arbeit/err"
+    kill -TERM $prog; wait $prog 2>/dev/null
+    status=124
+  else
+    wait $prog; status=$?
+    cp "$arbeit/ende" "$arbeit/err"
+  fi
   kill $xvfb; wait $xvfb 2>/dev/null; xvfb=
 }
 
