@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -48,6 +49,18 @@ Teilung teile(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
         r = teiler - r;
     }
     return {static_cast<std::int64_t>(0 - q), static_cast<std::int64_t>(r)};
+}
+
+// n pixels of one colour: a few in a loop, the rest by doubling copies, which
+// the library makes wide where a plain loop stays one pixel at a time.
+void fuellen(std::uint32_t* p, std::size_t n, std::uint32_t argb) {
+    const std::size_t anfang = std::min<std::size_t>(n, 256);
+    std::fill(p, p + anfang, argb);
+    for (std::size_t fertig = anfang; fertig < n;) {
+        const std::size_t stueck = std::min(fertig, n - fertig);
+        std::memcpy(p + fertig, p, stueck * sizeof *p);
+        fertig += stueck;
+    }
 }
 
 void fleck(const Raster& r, Pixel x, Pixel y, int stift, std::uint32_t argb) {
@@ -139,17 +152,6 @@ void text(const Raster& r, Pixel x, Pixel y, const Textzellen::Zelle& z) {
 
 } // namespace
 
-void Raster::setze(Pixel x, Pixel y, std::uint32_t argb) const {
-    if (!(x >= 0 && y >= 0 && x < breite && y < hoehe && offen(x, y))) return;
-    if (!abb) {
-        bits[y * zeile + x] = argb;
-        return;
-    }
-    const auto ux = static_cast<std::size_t>(x), uy = static_cast<std::size_t>(y);
-    for (Pixel Y = abb->zeile[uy]; Y < abb->zeile[uy + 1]; ++Y)
-        std::fill(bits + Y * zeile + abb->spalte[ux], bits + Y * zeile + abb->spalte[ux + 1], argb);
-}
-
 namespace {
 
 // One command onto the raster.
@@ -187,7 +189,8 @@ void rastern(const Aufzeichnung& a, Textzellen& zellen, Bild& bild, double skala
     bild.breite = std::max(1, static_cast<int>(geraet(a.breite, skala)));
     bild.hoehe = std::max(1, static_cast<int>(geraet(a.hoehe, skala)));
     bild.skala = skala;
-    bild.pixel.assign(static_cast<std::size_t>(bild.breite) * static_cast<std::size_t>(bild.hoehe), argb_aus(a.hintergrund));
+    bild.pixel.resize(static_cast<std::size_t>(bild.breite) * static_cast<std::size_t>(bild.hoehe));
+    fuellen(bild.pixel.data(), bild.pixel.size(), argb_aus(a.hintergrund));
     if (a.breite == 0 || a.hoehe == 0) return;
     zeichne(a, Raster{bild.pixel.data(), bild.breite, a.breite, a.hoehe, skala != 1.0 ? abb : nullptr}, zellen);
 }

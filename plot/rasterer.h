@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "aufzeichnung.h"
@@ -25,7 +27,17 @@ struct Raster {
     bool offen(Pixel x, Pixel y) const {
         return !maske || maske[(y / kachelseite) * kacheln_je_zeile + x / kachelseite];
     }
-    void setze(Pixel x, Pixel y, std::uint32_t argb) const;
+    // Designed pixel (x, y), on every device pixel of its place; nothing outside.
+    void setze(Pixel x, Pixel y, std::uint32_t argb) const {
+        if (!(x >= 0 && y >= 0 && x < breite && y < hoehe && offen(x, y))) return;
+        if (!abb) {
+            bits[y * zeile + x] = argb;
+            return;
+        }
+        const auto ux = static_cast<std::size_t>(x), uy = static_cast<std::size_t>(y);
+        for (Pixel Y = abb->zeile[uy]; Y < abb->zeile[uy + 1]; ++Y)
+            std::fill(bits + Y * zeile + abb->spalte[ux], bits + Y * zeile + abb->spalte[ux + 1], argb);
+    }
 };
 
 // Every command of a in order onto r.
