@@ -173,7 +173,12 @@ struct Zeichner {
         }
     }
     void operator()(const Aufzeichnung::Linie& b) const { linie(r, b.x0, b.y0, b.x1, b.y1, b.breite, argb_aus(b.farbe)); }
-    void operator()(const Aufzeichnung::Textausgabe& b) const { text(r, b.x, b.y, zellen.zelle(a, a.texte[b.text], skala)); }
+    void operator()(const Aufzeichnung::Textausgabe& b) const {
+        // Measured first: a label wholly off the raster never has its glyphs drawn.
+        const Textmass m = zellen.mass(a, a.texte[b.text]);
+        if (m.breite <= 0 || b.x >= r.breite || b.y >= r.hoehe || b.x + m.breite <= 0 || b.y + m.hoehe <= 0) return;
+        text(r, b.x, b.y, zellen.zelle(a, a.texte[b.text], skala));
+    }
 };
 
 } // namespace

@@ -20,7 +20,7 @@ Pixel bildy(const Zustand& z, double y);
 // The most dots and ticks along one axis that netz draws: far more than the
 // largest grid of the program (201 x 201 dots, 201 ticks) ever needs.
 inline constexpr long netz_punkte_hoechstens = 1L << 20;
-inline constexpr int netz_ticks_hoechstens = 1 << 16;
+inline constexpr int netz_ticks_hoechstens = 1 << 12;
 
 // The text of a tick label: the nearest integer, halves to even, "0" for -0.3.
 std::string beschriftung(double wert);
