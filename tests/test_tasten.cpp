@@ -17,6 +17,7 @@
 
 #include "fokusmarke.h"
 #include "programm.h"
+#include "uebersetzung.h"
 #include "schriften.h"
 
 using namespace kwiek;
@@ -478,6 +479,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     schriften_einrichten();
+    Uebersetzung sprache(false); // German, as the program chooses it for every desktop language but English
+    sprache.installieren();
     TestTasten t;
     return QTest::qExec(&t, argc, argv);
 }

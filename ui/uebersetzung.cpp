@@ -28,6 +28,8 @@ Uebersetzung::~Uebersetzung() {
 
 void Uebersetzung::installieren() {
     if (!installiert_ && geladen()) installiert_ = QCoreApplication::installTranslator(&katalog_);
+    // A screen reader picks its voice by the program's locale: that of the captions it reads.
+    QLocale::setDefault(englisch_ ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale(QLocale::German, QLocale::Germany));
 }
 
 QString Uebersetzung::uebersetze(const char* kontext, const char* text) const {

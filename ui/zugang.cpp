@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -105,8 +104,6 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
 void zugang_einrichten() {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(fabrik);
-        // Every caption is German: a screen reader picks its voice by the program's locale.
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         return true;
     }();
     (void)eingerichtet;
