@@ -122,21 +122,31 @@ try:
     # The language, for the reader's voice: the application's locale.
     adresse = subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal", "/org/a11y/bus",
                               "org.a11y.Bus.GetAddress"], capture_output=True, text=True, check=True).stdout.strip()
-    namen = subprocess.run(["gdbus", "call", "--address", adresse, "--dest", "org.freedesktop.DBus", "--object-path",
-                            "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"],
-                           capture_output=True, text=True, check=True).stdout
+    def gebietsschema():
+        sprache = ""
+        namen = subprocess.run(["gdbus", "call", "--address", adresse, "--dest", "org.freedesktop.DBus", "--object-path",
+                                "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"],
+                               capture_output=True, text=True, check=True).stdout
+        for name in [n.strip(" '") for n in namen.strip("()[], \n").split(",")]:
+            if not name.startswith(":"):
+                continue
+            pid = subprocess.run(["gdbus", "call", "--address", adresse, "--dest", "org.freedesktop.DBus", "--object-path",
+                                  "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID", name],
+                                 capture_output=True, text=True).stdout
+            if "(uint32 %d,)" % prozess.pid in pid:
+                sprache = subprocess.run(["gdbus", "call", "--address", adresse, "--dest", name, "--object-path",
+                                          "/org/a11y/atspi/accessible/root", "--method",
+                                          "org.a11y.atspi.Application.GetLocale", "0"],
+                                         capture_output=True, text=True).stdout.strip()
+        return sprache
+
+    # A slow program (under the sanitizers) may not answer at once: ask again for a while.
     sprache = ""
-    for name in [n.strip(" '") for n in namen.strip("()[], \n").split(",")]:
-        if not name.startswith(":"):
-            continue
-        pid = subprocess.run(["gdbus", "call", "--address", adresse, "--dest", "org.freedesktop.DBus", "--object-path",
-                              "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID", name],
-                             capture_output=True, text=True).stdout
-        if "(uint32 %d,)" % prozess.pid in pid:
-            sprache = subprocess.run(["gdbus", "call", "--address", adresse, "--dest", name, "--object-path",
-                                      "/org/a11y/atspi/accessible/root", "--method",
-                                      "org.a11y.atspi.Application.GetLocale", "0"],
-                                     capture_output=True, text=True).stdout.strip()
+    ende = time.time() + 20
+    while not sprache and time.time() < ende:
+        sprache = gebietsschema()
+        if not sprache:
+            pumpe(0.3)
     print("the application's locale:", sprache)
     pruefe(sprache.startswith("('de"), "the program says it speaks German")
 
