@@ -4,7 +4,7 @@
 // processor the program is built for is held to the same bits.
 #include <gtest/gtest.h>
 
-#include <bit>
+#include "bits.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -164,7 +164,7 @@ TEST(Rechnung, FensterAufSchwarmmitte) {
         fensterzuruecksetzen(reset.z, r, g, 0);
         for (auto feld : {&Zustand::xmin, &Zustand::xmax, &Zustand::ymin, &Zustand::ymax, &Zustand::xfaktor,
                           &Zustand::yfaktor})
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(mitte.z.*feld), std::bit_cast<std::uint64_t>(reset.z.*feld));
+            EXPECT_EQ(kwiek::bits_als<std::uint64_t>(mitte.z.*feld), kwiek::bits_als<std::uint64_t>(reset.z.*feld));
     }
 }
 

@@ -392,7 +392,7 @@ TEST(Modell, InvariantenNachZufaelligerFolge) {
     }
 }
 
-#include <bit>
+#include "bits.h"
 #include <cstdint>
 
 #include "interaktion.h"
@@ -404,7 +404,7 @@ struct Pruefsumme final : Pfeilausgabe {
     std::uint64_t h = 1469598103934665603ull;
     std::uint64_t pfeile = 0;
     void mische(double v) {
-        h ^= std::bit_cast<std::uint64_t>(v);
+        h ^= kwiek::bits_als<std::uint64_t>(v);
         h *= 1099511628211ull;
     }
     void vektor(std::uint32_t farbe, double x1, double y1, double x2, double y2) override {
@@ -469,7 +469,7 @@ TEST(Modell, InteraktionOhnePfeileGleichtDerMitPfeilen) {
             Zustand a = z, b = z;
             interaktionberechnen(a, nichts);
             interaktionberechnen(b);
-            const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+            const auto bits = [](double v) { return kwiek::bits_als<std::uint64_t>(v); };
             for (int i = 0; i <= kapazitaet; ++i) {
                 ASSERT_EQ(bits(a.vx[i]), bits(b.vx[i])) << "n " << n << ", case " << rep << ", bird " << i;
                 ASSERT_EQ(bits(a.vy[i]), bits(b.vy[i])) << "n " << n << ", case " << rep << ", bird " << i;

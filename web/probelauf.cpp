@@ -1,6 +1,6 @@
 #include "probelauf.h"
 
-#include <bit>
+#include "bits.h"
 #include <cinttypes>
 #include <cstdio>
 
@@ -18,7 +18,7 @@ struct Fnv {
             h *= 1099511628211ull;
         }
     }
-    void mische(double d) { mische(std::bit_cast<std::uint64_t>(d)); }
+    void mische(double d) { mische(kwiek::bits_als<std::uint64_t>(d)); }
     void mische(int i) { mische(static_cast<std::uint64_t>(static_cast<std::int64_t>(i))); }
 };
 
