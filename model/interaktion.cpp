@@ -1,8 +1,8 @@
 #include "interaktion.h"
 
 #include <cstdint>
-#include <vector>
 
+#include "abstand.h"
 #include "bits.h"
 #include "erweitert.h"
 #include "schwarm.h"
@@ -11,7 +11,6 @@ namespace kwiek {
 
 namespace {
 
-using X = Erweitert;
 
 // The tips of the red arrows. Positions do not change during the call, so a
 // tip is formed anew only when its bird's velocity really changes.
@@ -38,9 +37,7 @@ void interaktionberechnen(Zustand& z, Pfeilausgabe& ausgabe) {
         z.paar2 = 0;
         for (int j = 1; j <= n; ++j) {
             if (j != i) {
-                const X ddx = X(z.x[i]) - z.x[j];
-                const X ddy = X(z.y[i]) - z.y[j];
-                const double d = static_cast<double>(ddx * ddx + ddy * ddy);
+                const double d = abstand2(z, i, j);
                 if (d > maximum) {
                     maximum = d;
                     z.paar1 = i;
@@ -63,39 +60,86 @@ void interaktionberechnen(Zustand& z, Pfeilausgabe& ausgabe) {
     }
 }
 
+namespace {
+
+// The farthest or the nearest distance of bird i's pass so far: its partner
+// (0 for the starting value), bounds on its abstand2 (equal where it is exact),
+// and thresholds for a double sum of squares a (abstand.h): above darueber a
+// distance is surely larger, at or below bis surely no larger; below bis it is
+// surely smaller, at or above darueber surely no smaller. They lie within the
+// range where the bounds hold, so that a sum between the maximum's bis and the
+// minimum's darueber is one whose bounds hold.
+struct Bisher {
+    int j;
+    double unten, oben;
+    double darueber, bis;
+};
+
+Bisher bisher(int j, double unten, double oben) {
+    const double darueber = oben * (1.0 + 4 * abstand2_spiel), bis = unten * (1.0 - 4 * abstand2_spiel);
+    return {j, unten, oben, darueber > abstand2_klein ? darueber : abstand2_klein,
+            bis < abstand2_gross ? bis : abstand2_gross};
+}
+
+Bisher genau(int j, double d) { return bisher(j, d, d); }
+
+Bisher ungefaehr(int j, double a) { return bisher(j, a * (1.0 - 2 * abstand2_spiel), a * (1.0 + 2 * abstand2_spiel)); }
+
+// The exact value, where b has only its bounds.
+void genau_machen(const Zustand& z, int i, Bisher& b) {
+    if (b.unten != b.oben) b = genau(b.j, abstand2(z, i, b.j));
+}
+
+// Bird j, whose sum a is not surely neither farther nor nearer than so far:
+// whether it is either, and then the new maximum or minimum.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+bool neuer_partner(const Zustand& z, int i, int j, double a, Bisher& maximum, Bisher& minimum) {
+    if (a > maximum.darueber && a <= abstand2_gross) {
+        maximum = ungefaehr(j, a);
+    } else if (a <= maximum.bis && a < minimum.bis && a >= abstand2_klein) {
+        minimum = ungefaehr(j, a);
+    } else { // a near tie, or a sum outside the bounds' range
+        const double d = abstand2(z, i, j);
+        genau_machen(z, i, maximum);
+        if (d > maximum.unten) {
+            maximum = genau(j, d);
+        } else {
+            genau_machen(z, i, minimum);
+            if (!(d < minimum.unten)) return false;
+            minimum = genau(j, d);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 // Within the pass of bird i only bird i's velocity is handed on, and bird i
 // itself never receives one, so the copies of the steps that record nothing
 // repeat the last copy and change nothing: only the recording steps copy here.
-// The squared distance of i to j is that of j to i to the bit (the differences
-// differ only in sign), so each pair is formed once.
+// Positions do not change during the call, so the distances are compared
+// through the bounds that plain double sums give (abstand.h), which decide all
+// but the near ties and the sums outside the bounds' range; those are decided
+// on the exact values.
 void interaktionberechnen(Zustand& z) {
     const int n = vogelzahl(z);
-    if (n < 1) return;
-    std::vector<double> abstand(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-    const auto d = [&](int i, int j) -> double& { return abstand[static_cast<std::size_t>((i - 1) * n + (j - 1))]; };
     for (int i = 1; i <= n; ++i) {
-        const X xi = z.x[i], yi = z.y[i];
-        for (int j = i + 1; j <= n; ++j) {
-            const X ddx = xi - z.x[j];
-            const X ddy = yi - z.y[j];
-            d(i, j) = d(j, i) = static_cast<double>(ddx * ddx + ddy * ddy);
-        }
-    }
-    for (int i = 1; i <= n; ++i) {
-        double maximum = 0.0;
-        double minimum = 1.0e30;
-        int partner = 0;
+        const double xi = z.x[i], yi = z.y[i];
         const double wx = z.vx[i], wy = z.vy[i];
+        Bisher maximum = genau(0, 0.0);
+        Bisher minimum = genau(0, 1.0e30);
+        double bis = maximum.bis, darueber = minimum.darueber; // held in registers
+        int partner = 0;
         for (int j = 1; j <= n; ++j) {
             if (j == i) continue;
-            const double dij = d(i, j);
-            if (dij > maximum) {
-                maximum = dij;
-            } else if (dij < minimum) {
-                minimum = dij;
-            } else {
-                continue;
-            }
+            const double a = abstand2_ungefaehr(xi, yi, z.x[j], z.y[j]);
+            if (a <= bis && a >= darueber) [[likely]] continue; // surely neither
+            const bool neu = neuer_partner(z, i, j, a, maximum, minimum);
+            bis = maximum.bis;
+            darueber = minimum.darueber;
+            if (!neu) continue;
             partner = j;
             z.vx[j] = wx;
             z.vy[j] = wy;

@@ -441,8 +441,9 @@ TEST(Modell, DeterministischerLauf) {
 
 TEST(Modell, InteraktionOhnePfeileGleichtDerMitPfeilen) {
     // The tick's interaction without arrows must leave every bit of the state as the
-    // drawing one does: random swarms, birds on the same spot, ties at the maximum and
-    // the minimum, and the counts at the edges.
+    // drawing one does: random swarms, birds on the same spot, ties and near ties at
+    // the maximum and the minimum, the ends of the range and non-finite positions,
+    // and the counts at the edges.
     struct Nichts final : Pfeilausgabe {
         void vektor(std::uint32_t, double, double, double, double) override {}
     } nichts;
@@ -455,11 +456,26 @@ TEST(Modell, InteraktionOhnePfeileGleichtDerMitPfeilen) {
             z.paar1 = 7;
             z.paar2 = 9;
             const int raster = 1 + static_cast<int>(g() % 4); // few distinct spots: many ties
+            const auto extrem = [&]() -> double {
+                constexpr double werte[] = {0.0, -0.0, 1e300, -1e300, 1e-200, 4.9e-324, -2e-310, 1e154, 3e-160,
+                                            HUGE_VAL, -HUGE_VAL, std::nan(""), 1.0, 1.0 + 0x1p-52};
+                return werte[g() % std::size(werte)];
+            };
             for (int i = 1; i <= n; ++i) {
-                if (rep % 2) {
+                switch (rep % 4) {
+                case 1:
                     z.x[i] = static_cast<double>(g() % raster) - 1;
                     z.y[i] = static_cast<double>(g() % raster);
-                } else {
+                    break;
+                case 2: // spots a few units in the last place apart: distances tied or nearly
+                    z.x[i] = (1.0 + std::ldexp(static_cast<double>(g() % 4), -52)) * static_cast<double>(g() % 3);
+                    z.y[i] = (3.0 - std::ldexp(static_cast<double>(g() % 4), -51)) * static_cast<double>(g() % 3);
+                    break;
+                case 3: // the ends of the range, non-finite values, zeros of both signs
+                    z.x[i] = rep % 8 == 3 ? extrem() : std::ldexp(static_cast<double>(g() >> 11), -53);
+                    z.y[i] = extrem();
+                    break;
+                default:
                     z.x[i] = std::ldexp(static_cast<double>(g() >> 11), -50) - 4;
                     z.y[i] = std::ldexp(static_cast<double>(g() >> 11), -52) * (i % 3 ? 1 : -1e6);
                 }
@@ -518,4 +534,51 @@ TEST(Modell, ErweiterteRechnungBitFuerBit) {
         for (int i = 1; i <= 50; ++i) h.mische(z.vx[i]);
     }
     EXPECT_EQ(h.h, 0x8a7cd39ac10ceb80ull);
+}
+
+#include "abstand.h"
+
+TEST(Modell, AbstandLiegtInSeinenSchranken) {
+    // The interaction decides by the plain double sums wherever their bounds hold:
+    // the extended squared distance must lie within them for every pair of
+    // positions, from the largest to the smallest magnitudes, close and far apart.
+    std::mt19937_64 g(16122026);
+    const auto zufall = [&](int exponent) {
+        const double m = std::ldexp(static_cast<double>(g() >> 11), -53) + 0.5;
+        return std::ldexp(g() % 2 ? m : -m, exponent);
+    };
+    long geprueft = 0, zu_nah = 0;
+    for (int k = 0; k < 400000; ++k) {
+        const int e = static_cast<int>(g() % 1000) - 500; // around the bounds' range, and beyond it
+        Zustand z{};
+        z.x[1] = zufall(e);
+        z.y[1] = zufall(e - static_cast<int>(g() % 70));
+        switch (k % 3) {
+        case 0: // near: the differences cancel most bits
+            z.x[2] = z.x[1] + zufall(e - 1 - static_cast<int>(g() % 60));
+            z.y[2] = z.y[1] * (1 + zufall(-1 - static_cast<int>(g() % 60)));
+            break;
+        case 1: // far, with magnitudes of their own
+            z.x[2] = zufall(static_cast<int>(g() % 2100) - 1075);
+            z.y[2] = zufall(static_cast<int>(g() % 2100) - 1075);
+            break;
+        default: // next to each other, a few units in the last place
+            z.x[2] = std::nextafter(z.x[1], g() % 2 ? HUGE_VAL : -HUGE_VAL);
+            z.y[2] = g() % 2 ? z.y[1] : std::nextafter(z.y[1], 0.0);
+        }
+        const double a = abstand2_ungefaehr(z.x[1], z.y[1], z.x[2], z.y[2]);
+        const double d = abstand2(z, 1, 2);
+        ASSERT_EQ(kwiek::bits_als<std::uint64_t>(d), kwiek::bits_als<std::uint64_t>(abstand2(z, 2, 1)));
+        if (!abstand2_sicher(a)) continue;
+        ++geprueft;
+        ASSERT_GE(d, a * (1.0 - abstand2_spiel)) << z.x[1] << " " << z.y[1] << " " << z.x[2] << " " << z.y[2];
+        ASSERT_LE(d, a * (1.0 + abstand2_spiel)) << z.x[1] << " " << z.y[1] << " " << z.x[2] << " " << z.y[2];
+        zu_nah += d != a; // the sums really differ from the exact values now and then
+    }
+    EXPECT_GT(geprueft, 150000);
+    EXPECT_GT(zu_nah, 5000);
+    // Squares that vanish in double make no 0 the interaction could trust.
+    EXPECT_FALSE(abstand2_sicher(abstand2_ungefaehr(0x1p-600, 0.0, 0.0, 0.0)));
+    EXPECT_FALSE(abstand2_sicher(abstand2_ungefaehr(1e300, 0.0, -1e300, 0.0)));
+    EXPECT_FALSE(abstand2_sicher(abstand2_ungefaehr(std::nan(""), 0.0, 0.0, 0.0)));
 }
