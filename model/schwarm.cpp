@@ -1,6 +1,7 @@
 #include "schwarm.h"
 
 #include "erweitert.h"
+#include "zweifach.h"
 
 namespace kwiek {
 
@@ -92,14 +93,14 @@ void anlegen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm) {
     schwarmerzeugen(z, r, regler, schwarm);
 }
 
-double spitzex(const Zustand& z, int k) { return static_cast<double>(X(z.vmasstab) * z.vx[k] + z.x[k]); }
-double spitzey(const Zustand& z, int k) { return static_cast<double>(X(z.vmasstab) * z.vy[k] + z.y[k]); }
+double spitzex(const Zustand& z, int k) { return mal_plus(z.vmasstab, z.vx[k], z.x[k]); }
+double spitzey(const Zustand& z, int k) { return mal_plus(z.vmasstab, z.vy[k], z.y[k]); }
 
 void zeitschritt(Zustand& z, bool reflexion) {
     const int n = vogelzahl(z);
     for (int i = 1; i <= n; ++i) {
-        z.x[i] = static_cast<double>(X(z.vx[i]) * z.dt + z.x[i]);
-        z.y[i] = static_cast<double>(X(z.vy[i]) * z.dt + z.y[i]);
+        z.x[i] = mal_plus(z.vx[i], z.dt, z.x[i]);
+        z.y[i] = mal_plus(z.vy[i], z.dt, z.y[i]);
         if (reflexion && (z.y[i] > z.ymax || z.y[i] < z.ymin || z.x[i] > z.xmax || z.x[i] < z.xmin)) {
             z.vy[i] = -z.vy[i];
             z.vx[i] = -z.vx[i];

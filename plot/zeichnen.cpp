@@ -10,6 +10,7 @@
 
 #include "erweitert.h"
 #include "schwarm.h"
+#include "zweifach.h"
 
 namespace kwiek {
 
@@ -29,6 +30,39 @@ Pixel gerundet(double v) {
 }
 
 } // namespace
+
+// The corners of an arrow's head: 0.3 of the arrow, from the tip back, turned by
+// +30 and by -30 degrees and laid off from the tip, in extended precision.
+// Each product is formed once: a product with -sin30 is the negated one with
+// sin30, and a sum with a negated term the difference, to the bit.
+Pfeilkopf pfeilkopf_erweitert(double x1, double y1, double x2, double y2) {
+    const double dx = static_cast<double>(konst.k0_3 * (X(x1) - x2));
+    const double dy = static_cast<double>(konst.k0_3 * (X(y1) - y2));
+    const X dx_cos = X(dx) * cos30, dx_sin = X(dx) * sin30;
+    const X dy_cos = X(dy) * cos30, dy_sin = X(dy) * sin30;
+    return {static_cast<double>(x2 + (dx_cos - dy_sin)), static_cast<double>(y2 + (dx_sin + dy_cos)),
+            static_cast<double>(x2 + (dx_cos + dy_sin)), static_cast<double>(y2 + (dy_cos - dx_sin))};
+}
+
+// The same by the short ways where each can be had (zweifach.h); a product with
+// sin30, one half, is the halved double where halving is exact.
+bool pfeilkopf_kurz(double x1, double y1, double x2, double y2, Pfeilkopf& k) {
+    static const Zweifach k0_3 = zweifach_aus(Konstanten<Weich>{}.k0_3);
+    double dx, dy;
+    if (!mal_differenz_kurz(k0_3, x1, x2, dx) || !mal_differenz_kurz(k0_3, y1, y2, dy)) return false;
+    const double dx_sin = dx * sin30, dy_sin = dy * sin30;
+    if (dx_sin * 2 != dx || dy_sin * 2 != dy) return false;
+    return plus_mal_plus_kurz(x2, dx, cos30, -dy_sin, k.hx1) && plus_mal_plus_kurz(y2, dy, cos30, dx_sin, k.hy1) &&
+           plus_mal_plus_kurz(x2, dx, cos30, dy_sin, k.hx2) && plus_mal_plus_kurz(y2, dy, cos30, -dx_sin, k.hy2);
+}
+
+Pfeilkopf pfeilkopf(double x1, double y1, double x2, double y2) {
+    if constexpr (weich_im_einsatz) {
+        Pfeilkopf k;
+        if (pfeilkopf_kurz(x1, y1, x2, y2, k)) return k;
+    }
+    return pfeilkopf_erweitert(x1, y1, x2, y2);
+}
 
 // The red arrows of one interaction, owed to the canvas: the swarm as the
 // interaction found it, so that running it again draws the same arrows.
@@ -106,13 +140,8 @@ void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
         }
     }
 
-    const double dx = static_cast<double>(konst.k0_3 * (X(x1) - x2));
-    const double dy = static_cast<double>(konst.k0_3 * (X(y1) - y2));
-    // The back vector turned by +30 and by -30 degrees, laid off from the tip.
-    const double hx1 = static_cast<double>(x2 + (X(dx) * cos30 - X(dy) * sin30));
-    const double hy1 = static_cast<double>(y2 + (X(dx) * sin30 + X(dy) * cos30));
-    const double hx2 = static_cast<double>(x2 + (X(dx) * cos30 - X(dy) * -sin30));
-    const double hy2 = static_cast<double>(y2 + (X(dx) * -sin30 + X(dy) * cos30));
+    const Pfeilkopf kopf = pfeilkopf(x1, y1, x2, y2);
+    const double hx1 = kopf.hx1, hy1 = kopf.hy1, hx2 = kopf.hx2, hy2 = kopf.hy2;
 
     const Farbe alt = l_.stiftfarbe();
     l_.setzeStiftfarbe(farbe);

@@ -17,6 +17,16 @@ namespace kwiek {
 Pixel bildx(const Zustand& z, double x);
 Pixel bildy(const Zustand& z, double y);
 
+// The corners of an arrow's head from the arrow (x1, y1) to its tip (x2, y2).
+struct Pfeilkopf {
+    double hx1, hy1, hx2, hy2;
+};
+Pfeilkopf pfeilkopf(double x1, double y1, double x2, double y2);
+// Its two ways, for the tests: the extended arithmetic, and the short ways
+// where every corner can be had by them (false where not).
+Pfeilkopf pfeilkopf_erweitert(double x1, double y1, double x2, double y2);
+bool pfeilkopf_kurz(double x1, double y1, double x2, double y2, Pfeilkopf& k);
+
 // The most dots and ticks along one axis that netz draws: far more than the
 // largest grid of the program (201 x 201 dots, 201 ticks) ever needs.
 inline constexpr long netz_punkte_hoechstens = 1L << 20;

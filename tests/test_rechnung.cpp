@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "bits.h"
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -182,4 +184,36 @@ TEST(Rechnung, NeuzeichnenSetztMasstabUndDt) {
     const auto p = b.l.protokoll();
     ASSERT_EQ(p.back().art, 'l');
     EXPECT_EQ(p[p.size() - 3].x1, bildx(b.z, 1.0)); // the shaft ends at 20 * 0.05
+}
+
+TEST(Rechnung, PfeilkopfKurzGleichtDemErweiterten) {
+    // The arrowheads by the short ways, corner by corner the extended ones'; arrows
+    // of the swarm's lengths and of every scale, and answered nearly always.
+    std::mt19937_64 g(1216);
+    const auto zufall = [&](int exponent) {
+        const double m = std::ldexp(static_cast<double>(g() >> 11), -53) + 0.5;
+        return std::ldexp(g() % 2 ? m : -m, exponent);
+    };
+    const auto bits = [](double v) { return bits_als<std::uint64_t>(v); };
+    long beantwortet = 0;
+    const long n = 200000;
+    for (long i = 0; i < n; ++i) {
+        const int e = static_cast<int>(g() % 16) - 4;
+        const double x1 = zufall(e), y1 = zufall(e);
+        const int laenge = e - static_cast<int>(g() % 12);
+        const double x2 = x1 + zufall(laenge), y2 = y1 + zufall(laenge);
+        Pfeilkopf kurz{};
+        if (!pfeilkopf_kurz(x1, y1, x2, y2, kurz)) continue;
+        ++beantwortet;
+        const Pfeilkopf lang = pfeilkopf_erweitert(x1, y1, x2, y2);
+        ASSERT_EQ(bits(kurz.hx1), bits(lang.hx1)) << std::hexfloat << x1 << " " << y1 << " " << x2 << " " << y2;
+        ASSERT_EQ(bits(kurz.hy1), bits(lang.hy1)) << std::hexfloat << x1 << " " << y1 << " " << x2 << " " << y2;
+        ASSERT_EQ(bits(kurz.hx2), bits(lang.hx2)) << std::hexfloat << x1 << " " << y1 << " " << x2 << " " << y2;
+        ASSERT_EQ(bits(kurz.hy2), bits(lang.hy2)) << std::hexfloat << x1 << " " << y1 << " " << x2 << " " << y2;
+    }
+    EXPECT_GT(beantwortet, n * 9 / 10);
+    // An arrow of no length, and non-finite ends: the long way.
+    Pfeilkopf k{};
+    EXPECT_FALSE(pfeilkopf_kurz(1.5, 2.5, 1.5, 2.5, k));
+    EXPECT_FALSE(pfeilkopf_kurz(1.5, std::nan(""), 1.25, 2.5, k));
 }
