@@ -112,6 +112,24 @@ inline bool plus_mal_plus_kurz(double basis, double a, double b, double q, doubl
     return true;
 }
 
+// double(X(a) + b), by the short way where it can be had: the sum is exact as
+// hoch + tief, and its extended rounding moves it by at most 2^-64 of it.
+inline bool summe_kurz(double a, double b, double& ergebnis) {
+    if (!(im_bereich(a, 0x1p1000) && im_bereich(b, 0x1p1000))) return false;
+    const Zweifach v = summe_genau(a, b);
+    if (!eindeutig(v, 0x1p-62 * std::fabs(v.hoch))) return false;
+    ergebnis = v.hoch;
+    return true;
+}
+
+inline double summe_erweitert(double a, double b) {
+    if constexpr (weich_im_einsatz) {
+        double r;
+        if (summe_kurz(a, b, r)) return r;
+    }
+    return static_cast<double>(Erweitert(a) + b);
+}
+
 inline double mal_plus(double a, double b, double c) {
     if constexpr (weich_im_einsatz) {
         double r;

@@ -222,25 +222,28 @@ void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
 
     {
         const double a = d(konst.k0_01 * W), b = d(konst.k0_005 * H);
+        const X ende = X(z_.xmax) - gx; // the same each round
         double t = z_.xmin;
         bool bewegt;
         int ticks = 0;
         do {
             strecke(farbe, t, b, t, -b);
-            if (t != 0) textausgabe(beschriftung(t), d(X(t) - a), -b);
+            if (t != 0) textausgabe(beschriftung(t), summe_erweitert(t, -a), -b);
             bewegt = weiter(t, gx);
-        } while (bewegt && ++ticks < netz_ticks_hoechstens && X(t) <= X(z_.xmax) - gx); // compared in extended
+        } while (bewegt && ++ticks < netz_ticks_hoechstens && X(t) <= ende); // compared in extended
     }
     {
         const double a = d(konst.k0_005 * W), b = d(X(H) / 75);
+        const double links = d(-5 * X(a));
+        const X ende = X(z_.ymax) - gy;
         double t = d(X(z_.ymin) + gy);
         bool bewegt;
         int ticks = 0;
         do {
             strecke(farbe, a, t, -a, t);
-            if (t != 0) textausgabe(beschriftung(t), d(-5 * X(a)), d(X(t) + b));
+            if (t != 0) textausgabe(beschriftung(t), links, summe_erweitert(t, b));
             bewegt = weiter(t, gy);
-        } while (bewegt && ++ticks < netz_ticks_hoechstens && X(t) <= X(z_.ymax) - gy);
+        } while (bewegt && ++ticks < netz_ticks_hoechstens && X(t) <= ende);
     }
 }
 

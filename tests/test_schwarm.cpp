@@ -457,7 +457,7 @@ TEST(Modell, InteraktionOhnePfeileGleichtDerMitPfeilen) {
             z.paar2 = 9;
             const int raster = 1 + static_cast<int>(g() % 4); // few distinct spots: many ties
             const auto extrem = [&]() -> double {
-                constexpr double werte[] = {0.0, -0.0, 1e300, -1e300, 1e-200, 4.9e-324, -2e-310, 1e154, 3e-160,
+                const double werte[] = {0.0, -0.0, 1e300, -1e300, 1e-200, 4.9e-324, -2e-310, 1e154, 3e-160,
                                             HUGE_VAL, -HUGE_VAL, std::nan(""), 1.0, 1.0 + 0x1p-52};
                 return werte[g() % std::size(werte)];
             };

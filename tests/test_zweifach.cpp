@@ -134,3 +134,25 @@ TEST(Zweifach, PfeilformelnGleichenDerErweitertenRechnung) {
     EXPECT_GT(rueck, n * 97 / 100);
     EXPECT_GT(kopf, n * 97 / 100);
 }
+
+TEST(Zweifach, SummeGleichtDerErweitertenRechnung) {
+    // A label's place: a tick's value plus or less a small offset, and sums of every
+    // kind, whole numbers among them, whose sums lie exactly on a double.
+    std::mt19937_64 g(75);
+    long beantwortet = 0;
+    const long n = 300000;
+    for (long i = 0; i < n; ++i) {
+        const int e = static_cast<int>(g() % 40) - 20;
+        const double a = i % 3 ? zufall(g, e) : std::round(zufall(g, e + 10));
+        const double b = zufall(g, e - static_cast<int>(g() % 70));
+        double kurz = 0;
+        if (!summe_kurz(a, b, kurz)) continue;
+        ++beantwortet;
+        ASSERT_EQ(bits(kurz), bits(static_cast<double>(Erweitert(a) + b))) << std::hexfloat << a << " + " << b;
+    }
+    EXPECT_GT(beantwortet, n * 9 / 10);
+    double r = 0;
+    EXPECT_FALSE(summe_kurz(1.5, 0x1p-53, r)); // a tie for double, settled by the extended sum
+    EXPECT_EQ(bits(summe_erweitert(1.5, 0x1p-53)), bits(static_cast<double>(Erweitert(1.5) + 0x1p-53)));
+    EXPECT_EQ(bits(summe_erweitert(-0.0, -0.0)), bits(static_cast<double>(Erweitert(-0.0) + -0.0)));
+}
