@@ -25,7 +25,7 @@ Pixel gerundet(double v) {
 #if defined(__SSE2__)
     return _mm_cvtsd_si64(_mm_set_sd(v)); // the current rounding mode: nearest, ties to even
 #else
-    return static_cast<Pixel>(std::llrint(v));
+    return static_cast<Pixel>(std::nearbyint(v)); // one instruction where llrint is a library call (WebAssembly)
 #endif
 }
 

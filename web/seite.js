@@ -74,7 +74,8 @@
   let beendet = false, bildOffen = true, schmutzig = false;
   const antwort = (a) => {
     if (a & 1) bildOffen = true;
-    $("Panel2s").setAttribute("aria-pressed", a & 2 ? "false" : "true");
+    const gedrueckt = a & 2 ? "false" : "true"; // written only when it changes: every frame passes here
+    if ($("Panel2s").getAttribute("aria-pressed") !== gedrueckt) $("Panel2s").setAttribute("aria-pressed", gedrueckt);
     if (a & 8) zeigen();
     if (a & 16) schliessen();
     if (a & 32) ende();
@@ -87,7 +88,10 @@
   const boxen = ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].map($);
   const abgleichen = () => {
     if (beendet) return;
-    for (const b of boxen) b.checked = M._kw_bedienung(+b.dataset.stelle) !== 0;
+    for (const b of boxen) {
+      const an = M._kw_bedienung(+b.dataset.stelle) !== 0;
+      if (b.checked !== an) b.checked = an;
+    }
     for (const s of schieber) s.setzen(M._kw_bedienung(+s.el.dataset.stelle));
   };
 
@@ -135,7 +139,9 @@
     leinwand.style.height = h + "px";
     $("innen").style.height = dialog.classList.contains("schmal") ? "" : h + "px";
     $("Panel1s").style.height = dialog.classList.contains("schmal") ? "" : h + "px";
+    for (const s of schieber) s.neu = true;
     if (M._kw_bedienung(7) !== b || M._kw_bedienung(8) !== h) antwort(M._kw_groesse(b, h));
+    abgleichen();
     bildOffen = true;
     // The title window: only where it is smaller than designed does its content shrink.
     const s = Math.min(1, window.innerWidth / 800, window.innerHeight / 584);
@@ -194,13 +200,18 @@
       this.min = +el.getAttribute("aria-valuemin");
       this.max = +el.getAttribute("aria-valuemax");
       this.wert = this.min;
+      this.neu = true;
       el.innerHTML = '<div class="pfeil links"></div><div class="daumen"></div><div class="pfeil rechts"></div>';
       this.daumen = el.querySelector(".daumen");
       el.addEventListener("keydown", (e) => this.taste(e));
       el.addEventListener("pointerdown", (e) => this.druck(e));
     }
+    // The thumb anew where the value or the bar's width (neu) changed; unchanged
+    // it is left alone, as every frame comes here, and measuring the bar costs a layout.
     setzen(w) {
+      if (w === this.wert && !this.neu) return;
       this.wert = w;
+      this.neu = false;
       this.el.setAttribute("aria-valuenow", String(w));
       const bahn = this.el.clientWidth - 34, d = 26;
       this.daumen.style.width = d + "px";
