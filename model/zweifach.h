@@ -20,7 +20,7 @@ struct Zweifach {
 };
 
 // a + b exactly, for finite a and b whose sum does not overflow.
-inline Zweifach summe_genau(double a, double b) {
+KWIEK_INLINE Zweifach summe_genau(double a, double b) {
     const double s = a + b;
     const double bb = s - a;
     return {s, (a - (s - bb)) + (b - bb)};
@@ -28,7 +28,7 @@ inline Zweifach summe_genau(double a, double b) {
 
 // a * b exactly, from halves of 26 bits (no fused operation is used), for
 // |a|, |b| below 2^500 whose product lies above 2^-900.
-inline Zweifach produkt_genau(double a, double b) {
+KWIEK_INLINE Zweifach produkt_genau(double a, double b) {
     constexpr double teiler = 134217729.0; // 2^27 + 1
     const double ca = teiler * a, cb = teiler * b;
     const double ah = ca - (ca - a), al = a - ah;
@@ -41,7 +41,7 @@ inline Zweifach produkt_genau(double a, double b) {
 // hoch must be the double nearest to hoch + tief. Demands a normal hoch well
 // above the subnormals and with a significand other than a power of two's, so
 // that both its neighbours lie an ulp away.
-inline bool eindeutig(Zweifach v, double fehler) {
+KWIEK_INLINE bool eindeutig(Zweifach v, double fehler) {
     const std::uint64_t bits = bits_als<std::uint64_t>(v.hoch);
     const std::uint64_t feld = bits & 0x7ff0000000000000ull;
     if (feld < (std::uint64_t(64) << 52) || feld == 0x7ff0000000000000ull) return false;
@@ -50,14 +50,14 @@ inline bool eindeutig(Zweifach v, double fehler) {
     return std::fabs(v.tief) + fehler < halbe_ulp;
 }
 
-inline bool im_bereich(double a, double grenze) { return std::fabs(a) <= grenze; } // false for NaN
+KWIEK_INLINE bool im_bereich(double a, double grenze) { return std::fabs(a) <= grenze; } // false for NaN
 
 inline constexpr bool weich_im_einsatz = std::is_same_v<Erweitert, Weich>;
 
 // double(X(a) * b + c), by the short way where it can be had. Each extended
 // rounding moves a value by at most 2^-64 of it, and hoch + tief lies within
 // 2^-52 of its small parts of the exact value.
-inline bool mal_plus_kurz(double a, double b, double c, double& ergebnis) {
+KWIEK_INLINE bool mal_plus_kurz(double a, double b, double c, double& ergebnis) {
     if (!(im_bereich(a, 0x1p500) && im_bereich(b, 0x1p500) && im_bereich(c, 0x1p1000))) return false;
     const Zweifach p = produkt_genau(a, b);
     if (!(std::fabs(p.hoch) >= 0x1p-900)) return false;
@@ -80,7 +80,7 @@ inline Zweifach zweifach_aus(const Weich& w) {
 
 // double(k * (X(x1) - x2)) for the extended constant k = k.hoch + k.tief, by the
 // short way where it can be had.
-inline bool mal_differenz_kurz(Zweifach k, double x1, double x2, double& ergebnis) {
+KWIEK_INLINE bool mal_differenz_kurz(Zweifach k, double x1, double x2, double& ergebnis) {
     if (!(im_bereich(x1, 0x1p900) && im_bereich(x2, 0x1p900))) return false;
     const Zweifach d = summe_genau(x1, -x2);
     if (!(std::fabs(d.hoch) >= 0x1p-800 && std::fabs(d.hoch) <= 0x1p500)) return false;
@@ -95,12 +95,10 @@ inline bool mal_differenz_kurz(Zweifach k, double x1, double x2, double& ergebni
     return true;
 }
 
-// double(X(basis) + (X(a) * b + q)), by the short way where it can be had.
-inline bool plus_mal_plus_kurz(double basis, double a, double b, double q, double& ergebnis) {
-    if (!(im_bereich(a, 0x1p500) && im_bereich(b, 0x1p500) && im_bereich(basis, 0x1p1000) && im_bereich(q, 0x1p1000)))
-        return false;
-    const Zweifach p = produkt_genau(a, b);
-    if (!(std::fabs(p.hoch) >= 0x1p-900)) return false;
+// double(X(basis) + (X(a) * b + q)) for the exact product p = a * b (as
+// produkt_genau gives it), by the short way where it can be had.
+KWIEK_INLINE bool plus_produkt_plus_kurz(double basis, Zweifach p, double q, double& ergebnis) {
+    if (!(im_bereich(basis, 0x1p1000) && im_bereich(q, 0x1p1000))) return false;
     const Zweifach innen = summe_genau(p.hoch, q);
     const Zweifach aussen = summe_genau(basis, innen.hoch);
     const double t = (aussen.tief + innen.tief) + p.tief;
@@ -112,9 +110,22 @@ inline bool plus_mal_plus_kurz(double basis, double a, double b, double q, doubl
     return true;
 }
 
+// Where produkt_genau(a, b) is exact.
+KWIEK_INLINE bool produkt_im_bereich(double a, double b, Zweifach& p) {
+    if (!(im_bereich(a, 0x1p500) && im_bereich(b, 0x1p500))) return false;
+    p = produkt_genau(a, b);
+    return std::fabs(p.hoch) >= 0x1p-900;
+}
+
+// double(X(basis) + (X(a) * b + q)), by the short way where it can be had.
+KWIEK_INLINE bool plus_mal_plus_kurz(double basis, double a, double b, double q, double& ergebnis) {
+    Zweifach p;
+    return produkt_im_bereich(a, b, p) && plus_produkt_plus_kurz(basis, p, q, ergebnis);
+}
+
 // double(X(a) + b), by the short way where it can be had: the sum is exact as
 // hoch + tief, and its extended rounding moves it by at most 2^-64 of it.
-inline bool summe_kurz(double a, double b, double& ergebnis) {
+KWIEK_INLINE bool summe_kurz(double a, double b, double& ergebnis) {
     if (!(im_bereich(a, 0x1p1000) && im_bereich(b, 0x1p1000))) return false;
     const Zweifach v = summe_genau(a, b);
     if (!eindeutig(v, 0x1p-62 * std::fabs(v.hoch))) return false;
@@ -122,7 +133,7 @@ inline bool summe_kurz(double a, double b, double& ergebnis) {
     return true;
 }
 
-inline double summe_erweitert(double a, double b) {
+KWIEK_INLINE double summe_erweitert(double a, double b) {
     if constexpr (weich_im_einsatz) {
         double r;
         if (summe_kurz(a, b, r)) return r;
@@ -130,7 +141,7 @@ inline double summe_erweitert(double a, double b) {
     return static_cast<double>(Erweitert(a) + b);
 }
 
-inline double mal_plus(double a, double b, double c) {
+KWIEK_INLINE double mal_plus(double a, double b, double c) {
     if constexpr (weich_im_einsatz) {
         double r;
         if (mal_plus_kurz(a, b, c, r)) return r;

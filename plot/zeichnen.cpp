@@ -52,8 +52,10 @@ bool pfeilkopf_kurz(double x1, double y1, double x2, double y2, Pfeilkopf& k) {
     if (!mal_differenz_kurz(k0_3, x1, x2, dx) || !mal_differenz_kurz(k0_3, y1, y2, dy)) return false;
     const double dx_sin = dx * sin30, dy_sin = dy * sin30;
     if (dx_sin * 2 != dx || dy_sin * 2 != dy) return false;
-    return plus_mal_plus_kurz(x2, dx, cos30, -dy_sin, k.hx1) && plus_mal_plus_kurz(y2, dy, cos30, dx_sin, k.hy1) &&
-           plus_mal_plus_kurz(x2, dx, cos30, dy_sin, k.hx2) && plus_mal_plus_kurz(y2, dy, cos30, -dx_sin, k.hy2);
+    Zweifach dx_cos, dy_cos; // each exact product formed once
+    if (!produkt_im_bereich(dx, cos30, dx_cos) || !produkt_im_bereich(dy, cos30, dy_cos)) return false;
+    return plus_produkt_plus_kurz(x2, dx_cos, -dy_sin, k.hx1) && plus_produkt_plus_kurz(y2, dy_cos, dx_sin, k.hy1) &&
+           plus_produkt_plus_kurz(x2, dx_cos, dy_sin, k.hx2) && plus_produkt_plus_kurz(y2, dy_cos, -dx_sin, k.hy2);
 }
 
 Pfeilkopf pfeilkopf(double x1, double y1, double x2, double y2) {
