@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,6 +49,12 @@ int Tafelknopf::unterstrichen() const {
     for (int i = 0; i < caption_.size(); ++i)
         if ((i == 0 || caption_[i - 1].isSpace()) && caption_[i].toUpper() == kuerzel_[0].toUpper()) return i;
     return caption_.indexOf(kuerzel_, 0, Qt::CaseInsensitive);
+}
+
+QSize Tafelknopf::minimumSizeHint() const {
+    constexpr int rahmen = 2 * (1 + 3 + 3); // border, outer and inner bevel on either side
+    const QFontMetrics m(font());
+    return {m.horizontalAdvance(caption_) + rahmen, m.height() + rahmen};
 }
 
 QList<QKeySequence> Tafelknopf::tasten() const {

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +50,9 @@ public:
 
     // A click, as the mouse gives it.
     void klicken() { emit clicked(); }
+
+    // The least that shows the caption inside the border and the two bevels.
+    QSize minimumSizeHint() const override;
 
 signals:
     void clicked();
