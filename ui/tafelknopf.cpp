@@ -45,7 +45,10 @@ void Tafelknopf::setStandard(bool s) {
 
 int Tafelknopf::unterstrichen() const {
     if (kuerzel_.isEmpty()) return -1;
-    if (kuerzelstelle_ >= 0) return kuerzelstelle_ < caption_.size() ? kuerzelstelle_ : -1;
+    // The layout's place holds only where its caption has the letter there: a translated
+    // caption has its own letters.
+    if (kuerzelstelle_ >= 0 && kuerzelstelle_ < caption_.size() && caption_[kuerzelstelle_].toUpper() == kuerzel_[0].toUpper())
+        return kuerzelstelle_;
     for (int i = 0; i < caption_.size(); ++i)
         if ((i == 0 || caption_[i - 1].isSpace()) && caption_[i].toUpper() == kuerzel_[0].toUpper()) return i;
     return caption_.indexOf(kuerzel_, 0, Qt::CaseInsensitive);

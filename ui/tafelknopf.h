@@ -28,8 +28,9 @@ public:
     // The access letter, one letter or empty; the caption keeps its text.
     QString kuerzel() const { return kuerzel_; }
     void setKuerzel(const QString& k);
-    // Which letter of the caption is underlined; -1: the first that begins a
-    // word, else the first at all.
+    // Which letter of the caption is underlined; -1, or a place where the
+    // caption has another letter: the first that begins a word, else the first
+    // at all.
     int kuerzelstelle() const { return kuerzelstelle_; }
     void setKuerzelstelle(int i);
     int unterstrichen() const; // index in the caption, -1 when none
