@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "anzeige.h"
@@ -493,6 +495,35 @@ private slots:
         QCOMPARE(QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Cancel).button(QMessageBox::Cancel)->text(),
                  englisch ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
         k.hide();
+    }
+
+    // An error that brings no text of its own is named in the program's language, by the
+    // front end; an error's own text stays as it came.
+    void fehlerOhneText_data() {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de") << false << "schwarmmitte: unbekannter Fehler";
+        QTest::newRow("en") << true << "schwarmmitte: unknown error";
+    }
+    void fehlerOhneText() {
+        QFETCH(bool, englisch);
+        QFETCH(QString, text);
+        Uebersetzung sprache(englisch);
+        sprache.installieren();
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        k.fehlergrenze().probe = [](const char* ort) {
+            if (std::strcmp(ort, "schwarmmitte") == 0) throw 42;
+        };
+        klick(k.mittepanel);
+        k.fehlergrenze().probe = nullptr;
+        QCOMPARE(k.fehlergrenze().fehler(), 1);
+        QVERIFY(k.fehlergrenze().box());
+        QCOMPARE(k.fehlergrenze().box()->text(), text);
+        delete k.fehlergrenze().box();
+        QCOMPARE(fehlertext("Timer1Timer: Probe"), QStringLiteral("Timer1Timer: Probe"));
+        QCOMPARE(fehlertext(std::string("Timer1Timer: ") + fehler_ohne_text), text.replace("schwarmmitte", "Timer1Timer"));
     }
 
     void anzeigeFehlt_data() {

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Fehlerbox</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translatorcomment>After a handler's name, in the error box: the error brought no text of its own.</translatorcomment>
+        <translation>unknown error</translation>
+    </message>
+</context>
+<context>
     <name>TKwiekform</name>
     <message>
         <source>Der durudozuv Kwiekreigen v6.0</source>
