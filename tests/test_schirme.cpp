@@ -28,6 +28,7 @@
 #include "programm.h"
 #include "qtbild.h"
 #include "schriften.h"
+#include "tafel.h"
 #include "tafelknopf.h"
 #include "uebersetzung.h"
 
@@ -170,6 +171,11 @@ private slots:
             QVERIFY(b->height() >= b->fontMetrics().height() + 14);
         }
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(lagen.join(", ")));
+        // and the window cannot be made lower than its buttons' least, which a 640 x 480 screen holds
+        QCOMPARE(k.minimumHeight(), k.Panel1->mindesthoehe());
+        QVERIFY(k.Panel1->mindesthoehe() <= 453);
+        // "Reflexion" ends at 289, its focus mark 3 pixels lower; the panel's edge is 1 pixel
+        QCOMPARE(k.Panel1->mindesthoehe(), 289 + 3 + Tafel::abstand + 1 + 5 * (k.Beenden->fontMetrics().height() + 14));
         const QList<QWidget*> kinder = k.Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* a : kinder)
             for (QWidget* b : kinder)

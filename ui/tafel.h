@@ -44,8 +44,8 @@ protected:
 
 private:
     void ausrichten();
-    // The stacked children and their heights as the layout gives them; the
-    // lowest edge of all the others, their focus marks included.
+    // The stacked children, in creation order; the lowest edge of all the
+    // others, their focus marks included.
     QList<QWidget*> gestapelt() const;
     int boden() const;
     void setTastatur(bool t);
