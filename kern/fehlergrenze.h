@@ -8,6 +8,11 @@
 
 namespace kwiek {
 
+// What a report says of an error that brings no text of its own (anything thrown
+// that is no std::exception): a sign, not words, since the core speaks no
+// language; each front end says it in its own (ohne_text tells such a report).
+inline constexpr char fehler_ohne_text[] = "?";
+
 // Where a handler's error ends: the handler stops, the person is told once per
 // kind of error, and everything goes on. How the report is shown is the front
 // end's (zeigen); whether it can be shown now too (frei: no report still up).
@@ -25,7 +30,7 @@ public:
         } catch (const std::exception& e) {
             melde(handler, e.what());
         } catch (...) {
-            melde(handler, "unknown error");
+            melde(handler, fehler_ohne_text);
         }
         return false;
     }
@@ -35,6 +40,12 @@ public:
     std::function<void(const char* ort)> probe;
     void pruefpunkt(const char* ort) const {
         if (probe) probe(ort);
+    }
+
+    // Whether a report ("handler: text") is of an error without text of its own.
+    static bool ohne_text(const std::string& meldung) {
+        const std::string ende = std::string(": ") + fehler_ohne_text;
+        return meldung.size() >= ende.size() && meldung.compare(meldung.size() - ende.size(), ende.size(), ende) == 0;
     }
 
     int fehler() const { return fehler_; }                            // errors caught

@@ -2,7 +2,8 @@
 # The program on the accessibility bus: a session bus of its own, an X server
 # (Xvfb) with a window manager (openbox) so that focus and activation are real,
 # and Qt's AT-SPI bridge switched on; then tests/atspi_gang.py walks both
-# windows by keyboard and checks what a screen reader is told.
+# windows by keyboard and checks what a screen reader is told, once in German
+# and once in English.
 #   atspi.sh PROGRAM
 set -euo pipefail
 programm=$1
@@ -38,4 +39,8 @@ sleep 0.5
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 # Debian's python3, whose modules hold pyatspi and GObject's bindings.
-/usr/bin/python3 "$hier/atspi_gang.py" "$programm"
+status=0
+for sprache in de en; do
+  /usr/bin/python3 "$hier/atspi_gang.py" "$programm" "$sprache" || status=1
+done
+exit $status

@@ -2,10 +2,14 @@
 # One walk through both windows by keyboard alone, as a screen reader follows
 # it over the accessibility bus (AT-SPI): the keys come from xdotool through
 # the X server and the window manager, the tree and the events from the bus.
-#   atspi_gang.py PROGRAM
+# In German (de) or in English (en): the English names and access letters are
+# those of the program's English catalogue, ui/i18n/kwiek_en.ts.
+#   atspi_gang.py PROGRAM [de|en]
+import os
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import gi
 
@@ -14,6 +18,7 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 programm = sys.argv[1]
+sprache = sys.argv[2] if len(sys.argv) > 2 else "de"
 fehler = []
 ereignisse = []  # (type, detail1, role, name) as they came
 
@@ -105,7 +110,42 @@ def seit(n, art):
     return [e for e in ereignisse[n:] if e[0] == art]
 
 
-prozess = subprocess.Popen([programm])
+def katalog():
+    """(context, German text, comment) -> English text, the finished entries of the catalogue."""
+    pfad = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui", "i18n", "kwiek_en.ts")
+    eintraege = {}
+    for kontext in ET.parse(pfad).getroot().iter("context"):
+        name = kontext.findtext("name")
+        for m in kontext.iter("message"):
+            t = m.find("translation")
+            if t is not None and t.get("type") not in ("unfinished", "obsolete", "vanished") and t.text:
+                eintraege[(name, m.findtext("source"), m.findtext("comment") or "")] = t.text
+    return eintraege
+
+
+uebersetzt = katalog() if sprache == "en" else {}
+
+
+def t(kontext, text, kommentar=""):
+    """A German text of the layouts as the program shows it in this walk's language."""
+    if sprache != "en":
+        return text
+    if (kontext, text, kommentar) not in uebersetzt:
+        pruefe(False, "the catalogue has English for %s \"%s\"" % (kontext, text))
+        return text
+    return uebersetzt[(kontext, text, kommentar)]
+
+
+def buchstabe(kontext, caption, deutsch):
+    """A panel's access letter in this walk's language."""
+    return t(kontext, deutsch, "access letter of \"%s\", one of its letters" % caption)
+
+
+T, S = "Tkwiektitelform", "TKwiekform"
+print("\n=== the walk in %s ===" % ("English" if sprache == "en" else "German"), flush=True)
+umgebung = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+umgebung.update({"LANG": "en_GB.UTF-8", "LANGUAGE": "en_GB"} if sprache == "en" else {"LANG": "de_DE.UTF-8"})
+prozess = subprocess.Popen([programm], env=umgebung)
 try:
     def anwendung():
         for a in pyatspi.Registry.getDesktop(0):
@@ -141,20 +181,26 @@ try:
         return sprache
 
     # A slow program (under the sanitizers) may not answer at once: ask again for a while.
-    sprache = ""
+    gesprochen = ""
     ende = time.time() + 20
-    while not sprache and time.time() < ende:
-        sprache = gebietsschema()
-        if not sprache:
+    while not gesprochen and time.time() < ende:
+        gesprochen = gebietsschema()
+        if not gesprochen:
             pumpe(0.3)
-    print("the application's locale:", sprache)
-    pruefe(sprache.startswith("('de"), "the program says it speaks German")
+    print("the application's locale:", gesprochen)
+    if sprache == "en":
+        pruefe(gesprochen.startswith("('en_GB"), "the program says it speaks English")
+    else:
+        pruefe(gesprochen.startswith("('de_DE"), "the program says it speaks German")
 
     zeilen = baum(titel)
     print("\nthe title window as the bus shows it:\n" + "\n".join(zeilen) + "\n")
-    pruefe(sum('label "Dirizodivi Kwiekreigen"' in z for z in zeilen) == 1, "the title is read once")
-    pruefe(tasten_von(finde(titel, "push button", "Start")) == "Alt+S;Return;Enter", "Start's keys: Alt+S, Return, Enter")
-    pruefe(tasten_von(finde(titel, "push button", "Ende")) == "Alt+E", "Ende's key: Alt+E")
+    pruefe(sum(('label "%s"' % t(T, "Dirizodivi Kwiekreigen")) in z for z in zeilen) == 1, "the title is read once")
+    start, ende_knopf = t(T, "Start"), t(T, "Ende")
+    soll = "Alt+%s;Return;Enter" % buchstabe(T, "Start", "S")
+    pruefe(tasten_von(finde(titel, "push button", start)) == soll, "%s's keys: %s" % (start, soll))
+    soll = "Alt+" + buchstabe(T, "Ende", "E")
+    pruefe(tasten_von(finde(titel, "push button", ende_knopf)) == soll, "%s's key: %s" % (ende_knopf, soll))
 
     # Return in the title window: the simulation window, modal, active, with the focus on its first control.
     n = len(ereignisse)
@@ -163,19 +209,26 @@ try:
     dialog = next(f for f in anwendung() if f.getRoleName() == "dialog")
     pruefe({"modal", "active", "showing"} <= zustaende(dialog), "it is modal and active: " + ",".join(sorted(zustaende(dialog))))
     pruefe("active" not in zustaende(titel), "the title window is not active meanwhile")
-    pruefe(warte(lambda: any(e[3] == "Netz zeichnen" for e in seit(n, "focus:"))), "the focus is on \"Netz zeichnen\"")
+    netz = t(S, "Netz zeichnen")
+    pruefe(warte(lambda: any(e[3] == netz for e in seit(n, "focus:"))), "the focus is on \"%s\"" % netz)
     pumpe(0.3)
     zeilen = baum(dialog)
     print("\nthe simulation window as the bus shows it:\n" + "\n".join(zeilen) + "\n")
-    soll_tasten = {"System Schwarmmitte": "Alt+M", "Schwarm generieren": "Alt+G", "Schwarm zeichnen": "Alt+E",
-                   "Stop": "Alt+S", "Zurück": "Alt+Z"}
-    for name, soll in soll_tasten.items():
-        pruefe(tasten_von(finde(dialog, "push button", name)) == soll, "%s's key: %s" % (name, soll))
+    deutsche_tasten = {"System Schwarmmitte": "M", "Schwarm generieren": "G", "Schwarm zeichnen": "E", "Stop": "S",
+                       "Zurück": "Z"}
+    tasten = {}
+    for deutsch, b in deutsche_tasten.items():
+        name, b = t(S, deutsch), buchstabe(S, deutsch, b)
+        tasten[deutsch] = b
+        pruefe(b.lower() in name.lower(), "%s's letter %s is one of its caption's" % (name, b))
+        pruefe(tasten_von(finde(dialog, "push button", name)) == "Alt+" + b, "%s's key: Alt+%s" % (name, b))
+    pruefe(len(set(tasten.values())) == len(tasten), "no two panels of the simulation window share a letter")
 
     # Tab walks the check boxes and scroll bars in the layout's order; each focus event names its control.
-    reihe = [("check box", "Schwarm"), ("scroll bar", "v- Masstab"), ("scroll bar", "s- Masstab"),
-             ("check box", "Interaktion"), ("scroll bar", "dt"), ("check box", "Reflexion"),
-             ("check box", "Netz zeichnen")]
+    reihe = [("check box", t(S, "Schwarm")), ("scroll bar", t(S, "v- Masstab")), ("scroll bar", t(S, "s- Masstab")),
+             ("check box", t(S, "Interaktion")), ("scroll bar", t(S, "dt")), ("check box", t(S, "Reflexion")),
+             ("check box", netz)]
+    s_masstab = t(S, "s- Masstab")
     gang = []
     for rolle, name in reihe:
         n = len(ereignisse)
@@ -185,34 +238,36 @@ try:
         f = seit(n, "focus:")
         gang.append((f[-1][2], f[-1][3]) if f else ("none", ""))
         pruefe(gang[-1] == (rolle, name), "Tab: focus on %s \"%s\" (event: %s)" % (rolle, name, gang[-1]))
-        if name == "s- Masstab":
+        if name == s_masstab:
             wert = finde(dialog, "scroll bar", name).queryValue()
             n = len(ereignisse)
             taste("Right")
             pruefe(warte(lambda: wert.currentValue == 11 and seit(n, "object:property-change:accessible-value")),
-                   "Right raises \"s- Masstab\" to 11 and the reader is told")
+                   "Right raises \"%s\" to 11 and the reader is told" % name)
             taste("Left")
             pruefe(warte(lambda: wert.currentValue == 10), "Left lowers it to 10 again")
 
     # A check box's state by the keyboard.
     n = len(ereignisse)
     taste("space")
-    pruefe(warte(lambda: ("object:state-changed:checked", 1, "check box", "Netz zeichnen") in ereignisse[n:]),
-           "Space ticks \"Netz zeichnen\" and the reader is told")
+    pruefe(warte(lambda: ("object:state-changed:checked", 1, "check box", netz) in ereignisse[n:]),
+           "Space ticks \"%s\" and the reader is told" % netz)
     taste("space")
 
     # "Stop" by its key: a toggle that tells whether the swarm stands.
-    stop = finde(dialog, "push button", "Stop")
-    pruefe(not {"checked", "pressed"} & zustaende(stop), "\"Stop\" is up while the swarm flies")
+    stop_name, stop_taste = t(S, "Stop"), "alt+" + tasten["Stop"].lower()
+    stop = finde(dialog, "push button", stop_name)
+    pruefe(not {"checked", "pressed"} & zustaende(stop), "\"%s\" is up while the swarm flies" % stop_name)
     n = len(ereignisse)
-    taste("alt+s")
-    pruefe(warte(lambda: ("object:state-changed:checked", 1, "push button", "Stop") in ereignisse[n:]),
-           "Alt+S: \"Stop\" pressed in, the swarm stands, and the reader is told")
+    taste(stop_taste)
+    pruefe(warte(lambda: ("object:state-changed:checked", 1, "push button", stop_name) in ereignisse[n:]),
+           "%s: \"%s\" pressed in, the swarm stands, and the reader is told" % (stop_taste, stop_name))
     pruefe({"checked", "pressed"} <= zustaende(stop), "its state says so: pressed, checked")
     n = len(ereignisse)
-    taste("alt+s")
-    pruefe(warte(lambda: ("object:state-changed:checked", 0, "push button", "Stop") in ereignisse[n:]),
-           "Alt+S again: the swarm flies again")
+    taste(stop_taste)
+    pruefe(warte(lambda: ("object:state-changed:checked", 0, "push button", stop_name) in ereignisse[n:]),
+           "%s again: the swarm flies again" % stop_taste)
+    pruefe(not {"checked", "pressed"} & zustaende(stop), "and \"%s\" is up again" % stop_name)
 
     # Escape leaves nothing.
     taste("Escape")
@@ -221,9 +276,10 @@ try:
 
     # "Zurück" by its key: the title window is active again, and the reader is told.
     n = len(ereignisse)
-    taste("alt+z")
+    zurueck_taste = "alt+" + tasten["Zurück"].lower()
+    taste(zurueck_taste)
     pruefe(warte(lambda: any(e[2] == "frame" for e in seit(n, "window:activate"))),
-           "Alt+Z: back in the title window, the reader is told")
+           "%s: back in the title window, the reader is told" % zurueck_taste)
     pruefe(any(e[2] == "dialog" for e in seit(n, "window:deactivate")), "the simulation window is left")
     pruefe("showing" not in zustaende(dialog) and "modal" not in zustaende(dialog), "and it no longer shows")
     pruefe("active" in zustaende(titel), "the title window is active")
@@ -235,17 +291,18 @@ try:
             print("  %s %s %s \"%s\"" % (e[0], e[1] if e[0].startswith("object:state") else "", e[2], e[3]))
 
     # "Ende" by its key ends the program cleanly.
-    taste("alt+e")
+    ende_taste = "alt+" + buchstabe(T, "Ende", "E").lower()
+    taste(ende_taste)
     try:
         rc = prozess.wait(10)
     except subprocess.TimeoutExpired:
         rc = None
-    pruefe(rc == 0, "Alt+E ends the program (exit status %s)" % rc)
+    pruefe(rc == 0, "%s ends the program (exit status %s)" % (ende_taste, rc))
 finally:
     if prozess.poll() is None:
         prozess.kill()
 
 if fehler:
-    print("\n%d check(s) failed" % len(fehler))
+    print("\n%d check(s) failed in the walk in %s" % (len(fehler), sprache))
     sys.exit(1)
-print("\natspi: every check passed")
+print("\natspi: every check of the walk in %s passed" % sprache)

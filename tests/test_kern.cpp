@@ -2,6 +2,7 @@
 // it, with a clock and a time of day the test sets.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -271,6 +272,35 @@ protected:
     bool frei() const override { return !offen; }
     void zeigen(const std::string&) override { ++gezeigt; }
 };
+
+// An error without text of its own is reported by a sign, in no language; the front end names it.
+TEST(Kern, FehlerOhneTextInKeinerSprache) {
+    Zaehlgrenze grenze;
+    std::int64_t jetzt = 0;
+    Kern k(grenze, {[] { return uhrzeit; }, [&] { return jetzt; }});
+    k.erschaffen(Bedienung{});
+    grenze.probe = [](const char* ort) {
+        if (std::strcmp(ort, "schwarmmitte") == 0) throw 42;
+    };
+    k.ereignis(Ereignis::mitte_panel);
+    grenze.probe = nullptr;
+    EXPECT_EQ(grenze.fehler(), 1);
+    ASSERT_EQ(grenze.gemeldet().size(), 1u);
+    EXPECT_EQ(grenze.gemeldet()[0], std::string("schwarmmitte: ") + fehler_ohne_text);
+    EXPECT_TRUE(Fehlergrenze::ohne_text(grenze.gemeldet()[0]));
+    for (char c : std::string(fehler_ohne_text)) EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(c))) << fehler_ohne_text;
+}
+
+TEST(Kern, BerichtOhneText) {
+    const std::pair<std::string, bool> faelle[] = {
+        {std::string("Timer1Timer: ") + fehler_ohne_text, true},
+        {"Timer1Timer: Probe", false},
+        {"Timer1Timer: Probe?", false},
+        {fehler_ohne_text, false},
+        {"", false},
+    };
+    for (const auto& [meldung, ohne] : faelle) EXPECT_EQ(Fehlergrenze::ohne_text(meldung), ohne) << meldung;
+}
 
 TEST(Kern, FehlerEinmalGemeldetUndDasProgrammGehtWeiter) {
     Zaehlgrenze grenze;

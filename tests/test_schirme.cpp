@@ -11,11 +11,14 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "anzeige.h"
@@ -25,6 +28,8 @@
 #include "programm.h"
 #include "qtbild.h"
 #include "schriften.h"
+#include "tafel.h"
+#include "tafelknopf.h"
 #include "uebersetzung.h"
 
 using namespace kwiek;
@@ -123,17 +128,17 @@ private slots:
         QTest::addColumn<QRect>("verfuegbar");
         QTest::addColumn<QRect>("simulation"); // client area
         QTest::addColumn<QRect>("titel");
-        QTest::addColumn<bool>("knoepfe_im_titel"); // "Start" and "Ende" inside the title window
-        QTest::newRow("640x480") << QRect(0, 0, 640, 480) << QRect(4, 23, 632, 453) << QRect(4, 23, 632, 453) << false;
-        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QRect(4, 23, 792, 573) << QRect(4, 23, 792, 573) << true;
-        QTest::newRow("1024x600") << QRect(0, 0, 1024, 600) << QRect(70, 23, 800, 573) << QRect(13, 23, 800, 573) << true;
-        QTest::newRow("designed") << QRect(0, 0, 874, 649) << QRect(70, 60, 800, 585) << QRect(13, 58, 800, 584) << true;
+        QTest::addColumn<int>("knopfhoehe"); // of each button of the simulation window's panel
+        QTest::newRow("640x480") << QRect(0, 0, 640, 480) << QRect(4, 23, 632, 453) << QRect(4, 23, 632, 453) << 30;
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QRect(4, 23, 792, 573) << QRect(4, 23, 792, 573) << 41;
+        QTest::newRow("1024x600") << QRect(0, 0, 1024, 600) << QRect(70, 23, 800, 573) << QRect(13, 23, 800, 573) << 41;
+        QTest::newRow("designed") << QRect(0, 0, 874, 649) << QRect(70, 60, 800, 585) << QRect(13, 58, 800, 584) << 41;
     }
     void fensterAufKleinemSchirm() {
         QFETCH(QRect, verfuegbar);
         QFETCH(QRect, simulation);
         QFETCH(QRect, titel);
-        QFETCH(bool, knoepfe_im_titel);
+        QFETCH(int, knopfhoehe);
         Programm p;
         TKwiekform& k = p.kwiekform;
         Tkwiektitelform& t = p.kwiektitelform;
@@ -156,11 +161,39 @@ private slots:
             const QRect r(w->mapTo(&k, QPoint(0, 0)), w->size());
             QVERIFY2(k.rect().contains(r), qPrintable(w->objectName()));
         }
-        QCOMPARE(k.Beenden->mapTo(&k, QPoint(0, 41)).y(), simulation.height() - 1);
+        QCOMPARE(k.Beenden->mapTo(&k, QPoint(0, k.Beenden->height())).y(), simulation.height() - 1);
+        // where the panel is short, the buttons are lower, but still show their captions, and
+        // none covers another control of the panel
+        QStringList lagen;
+        for (Tafelknopf* b : k.Panel1->findChildren<Tafelknopf*>()) {
+            lagen << QStringLiteral("%1 %2,%3 %4x%5").arg(b->objectName()).arg(b->x()).arg(b->y()).arg(b->width()).arg(b->height());
+            QVERIFY2(b->height() == knopfhoehe, qPrintable(lagen.back()));
+            QVERIFY(b->height() >= b->fontMetrics().height() + 14);
+        }
+        qInfo("%s: %s", QTest::currentDataTag(), qPrintable(lagen.join(", ")));
+        // and the window cannot be made lower than its buttons' least, which a 640 x 480 screen holds
+        QCOMPARE(k.minimumHeight(), k.Panel1->mindesthoehe());
+        QVERIFY(k.Panel1->mindesthoehe() <= 453);
+        // "Reflexion" ends at 289, its focus mark 3 pixels lower; the panel's edge is 1 pixel
+        QCOMPARE(k.Panel1->mindesthoehe(), 289 + 3 + Tafel::abstand + 1 + 5 * (k.Beenden->fontMetrics().height() + 14));
+        const QList<QWidget*> kinder = k.Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : kinder)
+            for (QWidget* b : kinder)
+                if (a != b && !a->isHidden() && !b->isHidden())
+                    QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " over " + b->objectName()));
         for (QWidget* w : {t.Panel1, t.Panel2}) {
             const QRect r(w->mapTo(&t, QPoint(0, 0)), w->size());
-            QCOMPARE(t.rect().contains(r), knoepfe_im_titel);
+            QVERIFY2(t.rect().contains(r), qPrintable(w->objectName()));
+            // where they fit they stand as designed, else they keep a margin from the edges
+            const QPoint entwurf = w == t.Panel2 ? QPoint(40, 487) : QPoint(504, 487);
+            if (t.width() >= 800 && t.height() >= 584) QCOMPARE(w->pos(), entwurf);
+            else QVERIFY(t.rect().marginsRemoved(QMargins(8, 8, 8, 8)).contains(r));
         }
+        QVERIFY(!t.Panel1->geometry().intersects(t.Panel2->geometry()));
+        // the title's letters inside too, its shadow still 4 pixels to the left and 2 below
+        QVERIFY(t.Label1->x() + t.Label1->fontMetrics().horizontalAdvance(t.Label1->text()) <= t.width());
+        QCOMPARE(t.Label1->pos() - t.Label2->pos(), QPoint(4, -2));
+        if (t.width() >= 800) QCOMPARE(t.Label1->pos(), QPoint(44, 14));
         k.hide();
         t.hide();
     }
@@ -191,6 +224,77 @@ private slots:
         QCOMPARE(QRect(p.kwiektitelform.pos(), p.kwiektitelform.size()), fall->titel);
         // the first swarm takes the plot's size on that screen
         QCOMPARE(p.zustand.xfaktor, (fall->simulation.width() - 185) / 20.0);
+    }
+
+    // Every panel, check box and scroll bar of both windows on the screen, uncovered, and
+    // taking the mouse: on an offscreen screen of the size in KWIEK_SCHIRM, each window
+    // shown alone, placed as under X11 (in the frame of the layouts) and in the frame
+    // that platform gives a window once it exists (2 pixels on every side).
+    void steuerelementeErreichbar_data() {
+        QTest::addColumn<bool>("x11");
+        QTest::newRow("in the frame of the layouts") << true;
+        QTest::newRow("in the platform's frame") << false;
+    }
+    void steuerelementeErreichbar() {
+        if (qgetenv("KWIEK_SCHIRM").isEmpty()) QSKIP("run with an offscreen screen configuration and KWIEK_SCHIRM");
+        QFETCH(bool, x11);
+        const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+        Programm p;
+        p.kwiekform.Timer1->setLaeuft(false);
+        QStringList gesehen;
+        for (QWidget* fenster : {static_cast<QWidget*>(&p.kwiektitelform), static_cast<QWidget*>(&p.kwiekform)}) {
+            if (x11) {
+                platzieren(*fenster, fenster->property("fensterlage").toPoint(), flaeche, entwurfsrahmen);
+            } else {
+                fenster->winId();
+                platzieren(*fenster, fenster->property("fensterlage").toPoint());
+            }
+            fenster->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fenster));
+            QVERIFY(flaeche.contains(fenster->frameGeometry()));
+            // the window as small as the frame of the layouts would make it
+            if (x11) QVERIFY(fenster->width() + 8 <= flaeche.width() && fenster->height() + 27 <= flaeche.height());
+            QList<QWidget*> steuer;
+            for (QWidget* w : fenster->findChildren<Tafelknopf*>()) steuer << w;
+            for (QWidget* w : fenster->findChildren<QCheckBox*>()) steuer << w;
+            for (QWidget* w : fenster->findChildren<QScrollBar*>()) steuer << w;
+            QCOMPARE(steuer.size(), fenster == &p.kwiektitelform ? 2 : 12);
+            for (QWidget* w : steuer) {
+                const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+                gesehen << QStringLiteral("%1 %2,%3 %4x%5").arg(w->objectName()).arg(global.x()).arg(global.y())
+                               .arg(global.width()).arg(global.height());
+                QVERIFY2(w->isVisible(), qPrintable(gesehen.back()));
+                QVERIFY2(flaeche.contains(global), qPrintable(gesehen.back()));
+                QVERIFY2(fenster->geometry().contains(global), qPrintable(gesehen.back()));
+                // nothing over it: its centre and its corners find it
+                for (const QPoint& punkt : {global.center(), global.topLeft() + QPoint(1, 1), global.topRight() + QPoint(-1, 1),
+                                            global.bottomLeft() + QPoint(1, -1), global.bottomRight() + QPoint(-1, -1)}) {
+                    QWidget* da = QApplication::widgetAt(punkt);
+                    QVERIFY2(da == w || w->isAncestorOf(da),
+                             qPrintable(QStringLiteral("%1: at %2,%3 lies %4").arg(gesehen.back()).arg(punkt.x()).arg(punkt.y())
+                                            .arg(da ? da->objectName() : QStringLiteral("nothing"))));
+                }
+                // and a click there reaches it
+                QWidget* da = QApplication::widgetAt(global.center());
+                const auto klicke = [&] { QTest::mouseClick(da, Qt::LeftButton, {}, da->mapFromGlobal(global.center())); };
+                if (auto* b = qobject_cast<Tafelknopf*>(w)) {
+                    QObject::disconnect(b, &Tafelknopf::clicked, nullptr, nullptr); // "Start" would wait, "Ende" would end
+                    QSignalSpy geklickt(b, &Tafelknopf::clicked);
+                    klicke();
+                    QVERIFY2(geklickt.count() == 1, qPrintable(gesehen.back()));
+                } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+                    const bool vorher = c->isChecked();
+                    klicke();
+                    QVERIFY2(c->isChecked() != vorher, qPrintable(gesehen.back()));
+                } else if (auto* r = qobject_cast<QScrollBar*>(w)) {
+                    const int vorher = r->value();
+                    klicke();
+                    QVERIFY2(r->value() != vorher, qPrintable(gesehen.back()));
+                }
+            }
+            fenster->hide();
+        }
+        qInfo("on %s, %s:\n%s", qgetenv("KWIEK_SCHIRM").constData(), QTest::currentDataTag(), qPrintable(gesehen.join('\n')));
     }
 
     // Run at QT_SCALE_FACTOR 0.5, 0.75, 1.5 (and 1 when none is set), on a screen large
@@ -397,6 +501,35 @@ private slots:
         QCOMPARE(QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Cancel).button(QMessageBox::Cancel)->text(),
                  englisch ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
         k.hide();
+    }
+
+    // An error that brings no text of its own is named in the program's language, by the
+    // front end; an error's own text stays as it came.
+    void fehlerOhneText_data() {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de") << false << "schwarmmitte: unbekannter Fehler";
+        QTest::newRow("en") << true << "schwarmmitte: unknown error";
+    }
+    void fehlerOhneText() {
+        QFETCH(bool, englisch);
+        QFETCH(QString, text);
+        Uebersetzung sprache(englisch);
+        sprache.installieren();
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        k.Timer1->setLaeuft(false);
+        k.fehlergrenze().probe = [](const char* ort) {
+            if (std::strcmp(ort, "schwarmmitte") == 0) throw 42;
+        };
+        klick(k.mittepanel);
+        k.fehlergrenze().probe = nullptr;
+        QCOMPARE(k.fehlergrenze().fehler(), 1);
+        QVERIFY(k.fehlergrenze().box());
+        QCOMPARE(k.fehlergrenze().box()->text(), text);
+        delete k.fehlergrenze().box();
+        QCOMPARE(fehlertext("Timer1Timer: Probe"), QStringLiteral("Timer1Timer: Probe"));
+        QCOMPARE(fehlertext(std::string("Timer1Timer: ") + fehler_ohne_text), text.replace("schwarmmitte", "Timer1Timer"));
     }
 
     void anzeigeFehlt_data() {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLocale>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "fokusmarke.h"
 #include "programm.h"
@@ -53,6 +56,13 @@ Tafelknopf* knopf(QWidget* fenster, const QString& caption) {
         if (k->caption() == caption) return k;
     return nullptr;
 }
+
+// The English captions for one test, German again after it, as main() sets it.
+struct Englisch {
+    Uebersetzung sprache{true};
+    Englisch() { sprache.installieren(); }
+    ~Englisch() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+};
 
 } // namespace
 
@@ -226,9 +236,74 @@ private slots:
         QCOMPARE(p.kwiekform.mittepanel->caption().mid(p.kwiekform.mittepanel->unterstrichen()), QStringLiteral("mitte"));
     }
 
-    // The access letter is underlined while Alt is held, and only then.
-    void altUnterstreicht() {
+    // The English captions have English letters: each one of its caption, underlined
+    // there, no two alike in a window, and Alt with it presses that panel and no other.
+    void englischeKuerzel_data() {
+        QTest::addColumn<bool>("titel");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("taste");
+        QTest::addColumn<int>("stelle"); // of the underlined letter
+        QTest::newRow("Start") << true << "Start" << "Alt+S" << 0;
+        QTest::newRow("End") << true << "End" << "Alt+E" << 0;
+        QTest::newRow("Centre on swarm") << false << "Centre on swarm" << "Alt+C" << 0;
+        QTest::newRow("Generate swarm") << false << "Generate swarm" << "Alt+G" << 0;
+        QTest::newRow("Draw swarm") << false << "Draw swarm" << "Alt+D" << 0;
+        QTest::newRow("Stop") << false << "Stop" << "Alt+S" << 0;
+        QTest::newRow("Back") << false << "Back" << "Alt+B" << 0;
+    }
+    void englischeKuerzel() {
+        QFETCH(bool, titel);
+        QFETCH(QString, caption);
+        QFETCH(QString, taste);
+        QFETCH(int, stelle);
+        Englisch sprache;
         Programm p;
+        p.kwiekform.Timer1->setLaeuft(false);
+        QWidget* fenster = titel ? static_cast<QWidget*>(&p.kwiektitelform) : static_cast<QWidget*>(&p.kwiekform);
+        Tafelknopf* ziel = knopf(fenster, caption);
+        QVERIFY(ziel);
+        QCOMPARE(ziel->tasten().first(), QKeySequence::fromString(taste, QKeySequence::PortableText));
+        QCOMPARE(ziel->unterstrichen(), stelle);
+        QCOMPARE(QString(ziel->caption().at(stelle)), ziel->kuerzel().toUpper());
+        auto* a = QAccessible::queryAccessibleInterface(ziel);
+        QCOMPARE(a->text(QAccessible::Accelerator), taste);
+        // every panel of the window, each pressed only by its own letter
+        std::map<Tafelknopf*, std::unique_ptr<QSignalSpy>> gedrueckt;
+        QSet<QString> buchstaben;
+        for (auto* k : fenster->findChildren<Tafelknopf*>()) {
+            QVERIFY2(k->kuerzel().size() == 1 && k->kuerzel().at(0).isLetter(), qPrintable(k->caption()));
+            QVERIFY2(!buchstaben.contains(k->kuerzel().toUpper()), qPrintable(k->caption()));
+            buchstaben.insert(k->kuerzel().toUpper());
+            QVERIFY2(k->unterstrichen() >= 0 && k->caption().at(k->unterstrichen()).toUpper() == k->kuerzel().at(0).toUpper(),
+                     qPrintable(k->caption()));
+            QObject::disconnect(k, &Tafelknopf::clicked, nullptr, nullptr); // "Start" would wait, "End" would end
+            gedrueckt[k] = std::make_unique<QSignalSpy>(k, &Tafelknopf::clicked);
+        }
+        QCOMPARE(int(gedrueckt.size()), titel ? 2 : 5);
+        aktiv(fenster);
+        const QKeySequence folge = QKeySequence::fromString(taste, QKeySequence::PortableText);
+        QTest::keyClick(fenster, Qt::Key(folge[0].key()), folge[0].keyboardModifiers());
+        for (const auto& [k, spy] : gedrueckt) QCOMPARE(spy->count(), k == ziel ? 1 : 0);
+        // the German letter of a caption that has none in English presses nothing
+        if (caption == QLatin1String("Back") || caption == QLatin1String("Draw swarm")) {
+            QTest::keyClick(fenster, caption == QLatin1String("Back") ? Qt::Key_Z : Qt::Key_E, Qt::AltModifier);
+            for (const auto& [k, spy] : gedrueckt) QCOMPARE(spy->count(), k == ziel ? 1 : 0);
+        }
+        fenster->hide();
+    }
+
+    // The access letter is underlined while Alt is held, and only then; in English too.
+    void altUnterstreicht_data() {
+        QTest::addColumn<bool>("englisch");
+        QTest::newRow("de") << false;
+        QTest::newRow("en") << true;
+    }
+    void altUnterstreicht() {
+        QFETCH(bool, englisch);
+        std::optional<Englisch> sprache;
+        if (englisch) sprache.emplace();
+        Programm p;
+        QCOMPARE(p.kwiekform.Beenden->caption(), englisch ? QStringLiteral("Back") : QString::fromUtf8("Zurück"));
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
         int geprueft = 0;
@@ -241,6 +316,7 @@ private slots:
             QTest::keyPress(fenster, Qt::Key_Alt, Qt::AltModifier);
             for (auto* b : knoepfe) {
                 QVERIFY(b->zeigtKuerzel());
+                QVERIFY2(b->unterstrichen() >= 0, qPrintable(b->caption()));
                 const QImage mit = bild(b);
                 // The pixels that changed: one short line just under the letter, in the text colour.
                 QRect anders;

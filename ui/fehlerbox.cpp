@@ -1,11 +1,17 @@
 #include "fehlerbox.h"
 
-#include <QString>
+#include <QCoreApplication>
 #include <QWidget>
 
+QString fehlertext(const std::string& meldung) {
+    if (!kwiek::Fehlergrenze::ohne_text(meldung)) return QString::fromLocal8Bit(meldung.c_str());
+    const std::string handler = meldung.substr(0, meldung.size() - (sizeof kwiek::fehler_ohne_text - 1)); // "name: "
+    return QString::fromLocal8Bit(handler.c_str()) + QCoreApplication::translate("Fehlerbox", "unbekannter Fehler");
+}
+
 void Fehlerbox::zeigen(const std::string& meldung) {
-    box_ = new QMessageBox(QMessageBox::Critical, fenster_ ? fenster_->windowTitle() : QString(),
-                           QString::fromLocal8Bit(meldung.c_str()), QMessageBox::Ok, fenster_);
+    box_ = new QMessageBox(QMessageBox::Critical, fenster_ ? fenster_->windowTitle() : QString(), fehlertext(meldung),
+                           QMessageBox::Ok, fenster_);
     box_->setAttribute(Qt::WA_DeleteOnClose);
     box_->setWindowModality(Qt::NonModal);
     box_->show(); // not exec: a nested loop would run the tick inside the tick

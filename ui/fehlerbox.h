@@ -2,10 +2,17 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QString>
+
+#include <string>
 
 #include "fehlergrenze.h"
 
 class QWidget;
+
+// A report of the core as the box shows it, in the program's language: an error
+// that brought no text of its own is named in words here, not in the core.
+QString fehlertext(const std::string& meldung);
 
 // The program's error boundary, told on the desktop: a box that does not block
 // the timer, one at a time.

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QPainter>
+#include <QVariant>
+
+#include <algorithm>
 
 #include "fokusmarke.h"
 #include "kanten.h"
@@ -39,14 +42,65 @@ void Tafel::childEvent(QChildEvent* e) {
     if (e->type() == QEvent::ChildPolished) ausrichten();
 }
 
-void Tafel::ausrichten() {
-    const int rand = aussenkante_ != 0 ? 1 : 0;
-    int unten = height() - rand;
+namespace {
+
+// The height a stacked child's layout gave it, kept from the first time the panel stacked it.
+const char* const entwurfshoehe = "entwurfshoehe";
+
+int entworfen(const QWidget* w) {
+    const QVariant h = w->property(entwurfshoehe);
+    return h.isValid() ? h.toInt() : w->height();
+}
+
+int mindestens(const QWidget* w) {
+    const int h = w->minimumSizeHint().height();
+    return h > 0 ? std::min(h, entworfen(w)) : entworfen(w);
+}
+
+} // namespace
+
+QList<QWidget*> Tafel::gestapelt() const {
+    QList<QWidget*> stapel;
     for (QObject* o : children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->property("ausrichtung").toString() != QLatin1String("unten")) continue;
-        unten -= w->height();
-        w->setGeometry(rand, unten, width() - 2 * rand, w->height());
+        if (w && w->property("ausrichtung").toString() == QLatin1String("unten")) stapel.append(w);
+    }
+    return stapel;
+}
+
+int Tafel::boden() const {
+    int boden = 0;
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden() || w->property("ausrichtung").toString() == QLatin1String("unten")) continue;
+        boden = std::max(boden, fokusmarke::ring(w->geometry()).bottom() + 1);
+    }
+    return boden;
+}
+
+int Tafel::mindesthoehe() const {
+    const int rand = aussenkante_ != 0 ? 1 : 0;
+    int hoehe = boden() + abstand + rand;
+    for (const QWidget* w : gestapelt()) hoehe += mindestens(w);
+    return hoehe;
+}
+
+void Tafel::ausrichten() {
+    const int rand = aussenkante_ != 0 ? 1 : 0;
+    const QList<QWidget*> stapel = gestapelt();
+    int soll = 0;
+    for (QWidget* w : stapel) {
+        if (!w->property(entwurfshoehe).isValid()) w->setProperty(entwurfshoehe, w->height());
+        soll += entworfen(w);
+    }
+    // Short of room: each as much lower as the room is short, but never below its least.
+    const int platz = height() - rand - boden() - abstand;
+    const bool eng = platz < soll;
+    int unten = height() - rand;
+    for (QWidget* w : stapel) {
+        const int h = eng ? std::max(mindestens(w), entworfen(w) * std::max(platz, 0) / soll) : entworfen(w);
+        unten -= h;
+        w->setGeometry(rand, unten, width() - 2 * rand, h);
     }
 }
 

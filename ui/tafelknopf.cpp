@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,10 +45,19 @@ void Tafelknopf::setStandard(bool s) {
 
 int Tafelknopf::unterstrichen() const {
     if (kuerzel_.isEmpty()) return -1;
-    if (kuerzelstelle_ >= 0) return kuerzelstelle_ < caption_.size() ? kuerzelstelle_ : -1;
+    // The layout's place holds only where its caption has the letter there: a translated
+    // caption has its own letters.
+    if (kuerzelstelle_ >= 0 && kuerzelstelle_ < caption_.size() && caption_[kuerzelstelle_].toUpper() == kuerzel_[0].toUpper())
+        return kuerzelstelle_;
     for (int i = 0; i < caption_.size(); ++i)
         if ((i == 0 || caption_[i - 1].isSpace()) && caption_[i].toUpper() == kuerzel_[0].toUpper()) return i;
     return caption_.indexOf(kuerzel_, 0, Qt::CaseInsensitive);
+}
+
+QSize Tafelknopf::minimumSizeHint() const {
+    constexpr int rahmen = 2 * (1 + 3 + 3); // border, outer and inner bevel on either side
+    const QFontMetrics m(font());
+    return {m.horizontalAdvance(caption_) + rahmen, m.height() + rahmen};
 }
 
 QList<QKeySequence> Tafelknopf::tasten() const {

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -27,8 +28,9 @@ public:
     // The access letter, one letter or empty; the caption keeps its text.
     QString kuerzel() const { return kuerzel_; }
     void setKuerzel(const QString& k);
-    // Which letter of the caption is underlined; -1: the first that begins a
-    // word, else the first at all.
+    // Which letter of the caption is underlined; -1, or a place where the
+    // caption has another letter: the first that begins a word, else the first
+    // at all.
     int kuerzelstelle() const { return kuerzelstelle_; }
     void setKuerzelstelle(int i);
     int unterstrichen() const; // index in the caption, -1 when none
@@ -49,6 +51,9 @@ public:
 
     // A click, as the mouse gives it.
     void klicken() { emit clicked(); }
+
+    // The least that shows the caption inside the border and the two bevels.
+    QSize minimumSizeHint() const override;
 
 signals:
     void clicked();

@@ -2,10 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Fehlerbox</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translatorcomment>After a handler's name, in the error box: the error brought no text of its own.</translatorcomment>
+        <translation>unknown error</translation>
+    </message>
+</context>
+<context>
     <name>TKwiekform</name>
     <message>
         <source>Der durudozuv Kwiekreigen v6.0</source>
-        <translatorcomment>The window's title stays as it is.</translatorcomment>
+        <translatorcomment>The window&apos;s title stays as it is.</translatorcomment>
         <translation>Der durudozuv Kwiekreigen v6.0</translation>
     </message>
     <message>
@@ -65,12 +73,37 @@
         <source>System Schwarmmitte</source>
         <translation>Centre on swarm</translation>
     </message>
+    <message>
+        <source>Z</source>
+        <comment>access letter of &quot;Zurück&quot;, one of its letters</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Stop&quot;, one of its letters</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Schwarm zeichnen&quot;, one of its letters</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>access letter of &quot;Schwarm generieren&quot;, one of its letters</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>access letter of &quot;System Schwarmmitte&quot;, one of its letters</comment>
+        <translation>C</translation>
+    </message>
 </context>
 <context>
     <name>Tkwiektitelform</name>
     <message>
         <source> Der durudozuv Kwiekreigen v6.0</source>
-        <translatorcomment>The window's title stays as it is, with its leading blank.</translatorcomment>
+        <translatorcomment>The window&apos;s title stays as it is, with its leading blank.</translatorcomment>
         <translation> Der durudozuv Kwiekreigen v6.0</translation>
     </message>
     <message>
@@ -83,7 +116,7 @@
     </message>
     <message>
         <source>Dirizodivi Kwiekreigen</source>
-        <translatorcomment>The program's name stays as it is.</translatorcomment>
+        <translatorcomment>The program&apos;s name stays as it is.</translatorcomment>
         <translation>Dirizodivi Kwiekreigen</translation>
     </message>
     <message>
@@ -93,6 +126,16 @@
     <message>
         <source>Ende</source>
         <translation>End</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Start&quot;, one of its letters</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Ende&quot;, one of its letters</comment>
+        <translation>E</translation>
     </message>
 </context>
 <context>
