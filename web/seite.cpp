@@ -26,7 +26,12 @@ using namespace kwiek;
 class Seitengrenze final : public Fehlergrenze {
 protected:
     bool frei() const override { return kwiek_meldung_frei() != 0; }
-    void zeigen(const std::string& meldung) override { kwiek_meldung_zeigen(meldung.c_str()); }
+    void zeigen(const std::string& meldung) override {
+        if (!ohne_text(meldung)) return kwiek_meldung_zeigen(meldung.c_str());
+        // An error without text of its own, in the page's language.
+        const std::string text = meldung.substr(0, meldung.size() - (sizeof fehler_ohne_text - 1)) + "unbekannter Fehler";
+        kwiek_meldung_zeigen(text.c_str());
+    }
 };
 
 // The canvas's picture: the picture maker's device pixels, and the same in
