@@ -11,7 +11,6 @@ namespace kwiek {
 
 namespace {
 
-
 // The tips of the red arrows. Positions do not change during the call, so a
 // tip is formed anew only when its bird's velocity really changes.
 struct Spitzen {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -52,7 +53,8 @@ KWIEK_INLINE bool eindeutig(Zweifach v, double fehler) {
 
 KWIEK_INLINE bool im_bereich(double a, double grenze) { return std::fabs(a) <= grenze; } // false for NaN
 
-inline constexpr bool weich_im_einsatz = std::is_same_v<Erweitert, Weich>;
+// Only where doubles are computed as doubles: an x87 unit's wider registers would spoil the exact sums.
+inline constexpr bool weich_im_einsatz = std::is_same_v<Erweitert, Weich> && FLT_EVAL_METHOD == 0;
 
 // double(X(a) * b + c), by the short way where it can be had. Each extended
 // rounding moves a value by at most 2^-64 of it, and hoch + tief lies within
