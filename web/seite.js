@@ -314,12 +314,16 @@
   window.kwiek = { modul: M, ereignis, nummer, rechtecke, bilder: 0, erstesBild: 0, rahmen: 0 };
   antwort(M._kw_anfang());
   einpassen();
+  // While only the title page shows there is no picture to keep up with: the
+  // clock is woken as the desktop's is while its simulation window is hidden.
+  const VERBORGEN_MS = 50;
   const rahmen = () => {
     if (beendet) return;
     antwort(M._kw_wecken());
     bild();
     window.kwiek.rahmen++;
-    requestAnimationFrame(rahmen);
+    if (dialog.hidden) setTimeout(rahmen, VERBORGEN_MS);
+    else requestAnimationFrame(rahmen);
   };
   await $("Image1").decode().catch(() => {});
   requestAnimationFrame(() => {

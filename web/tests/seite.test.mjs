@@ -109,12 +109,15 @@ test("the page at the designed size", async (t) => {
   });
 
   await t.test("the clock ticks 500 times a second by the core's count, the title page alone showing", async () => {
-    const [t0, n0] = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks()]);
+    const [t0, n0, r0] = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
     await warte(3000);
-    const [t1, n1] = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks()]);
-    const soll = ((t1 - t0) / 1000) * 500;
-    // Each count is that of the last frame, up to one frame's ticks behind its instant.
-    assert.ok(n1 - n0 >= 0.9 * soll && n1 - n0 <= soll + 10, `${n1 - n0} ticks, ${soll.toFixed(0)} due`);
+    const [t1, n1, r1] = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
+    const s = (t1 - t0) / 1000, soll = s * 500;
+    // Each count is that of the last wake-up, up to one wake-up's ticks (25) behind its instant.
+    assert.ok(n1 - n0 >= 0.9 * soll && n1 - n0 <= soll + 26, `${n1 - n0} ticks, ${soll.toFixed(0)} due`);
+    // With no picture to show it wakes every 50 ms, as the desktop's hidden window, not every frame.
+    const wecker = (r1 - r0) / s;
+    assert.ok(wecker >= 8 && wecker <= 21, `${wecker.toFixed(1)} wake-ups a second`);
   });
 
   await t.test("Return presses Start: the simulation window shows modally, the title page behind takes no click", async () => {
