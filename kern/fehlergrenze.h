@@ -47,6 +47,10 @@ public:
         const std::string ende = std::string(": ") + fehler_ohne_text;
         return meldung.size() >= ende.size() && meldung.compare(meldung.size() - ende.size(), ende.size(), ende) == 0;
     }
+    // Such a report without its sign ("handler: "), for the front end's own words.
+    static std::string vor_dem_zeichen(const std::string& meldung) {
+        return meldung.substr(0, meldung.size() - (sizeof fehler_ohne_text - 1));
+    }
 
     int fehler() const { return fehler_; }                            // errors caught
     const std::vector<std::string>& gemeldet() const { return gemeldet_; } // reports shown

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "fnv.h"
 #include "kern.h"
 #include "soak_invarianten.h"
 
@@ -358,24 +359,9 @@ TEST(Kern, GroesseFolgtDemFensterDerMassstabBleibt) {
 
 namespace {
 
-// FNV-1a over the bits of the state and the record: the same on every machine.
-struct Pruefsumme {
-    std::uint64_t h = 1469598103934665603ull;
-    void mische(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
-    }
-    void mische(double d) {
-        std::uint64_t v;
-        std::memcpy(&v, &d, sizeof v);
-        mische(v);
-    }
-};
-
+// The bits of the state and the record.
 std::uint64_t summe(Kern& k) {
-    Pruefsumme p;
+    test::Fnv p;
     const Zustand& z = k.zustand();
     for (int i = 0; i <= kapazitaet; ++i) {
         p.mische(z.x[i]);

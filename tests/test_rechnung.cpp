@@ -15,6 +15,7 @@
 #include "leinwand.h"
 #include "schwarm.h"
 #include "zeichnen.h"
+#include "fnv.h"
 #include "goldene_szene.h"
 
 using namespace kwiek;
@@ -23,20 +24,14 @@ namespace {
 
 // FNV-1a over everything a record holds, in drawing order.
 std::uint64_t pruefsumme(Leinwand& l) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mische = [&h](std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
-    };
+    test::Fnv f;
     for (const auto& e : l.protokoll()) {
-        mische(static_cast<std::uint64_t>(e.art));
-        mische(e.farbe);
-        for (Pixel p : {e.x0, e.y0, e.x1, e.y1}) mische(static_cast<std::uint64_t>(p));
-        for (char c : e.text) mische(static_cast<unsigned char>(c));
+        f.mische(static_cast<std::uint64_t>(e.art));
+        f.mische(static_cast<std::uint64_t>(e.farbe));
+        for (Pixel p : {e.x0, e.y0, e.x1, e.y1}) f.mische(static_cast<std::uint64_t>(p));
+        for (char c : e.text) f.mische(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
     }
-    return h;
+    return f.h;
 }
 
 struct Bild {

@@ -5,8 +5,8 @@
 
 QString fehlertext(const std::string& meldung) {
     if (!kwiek::Fehlergrenze::ohne_text(meldung)) return QString::fromLocal8Bit(meldung.c_str());
-    const std::string handler = meldung.substr(0, meldung.size() - (sizeof kwiek::fehler_ohne_text - 1)); // "name: "
-    return QString::fromLocal8Bit(handler.c_str()) + QCoreApplication::translate("Fehlerbox", "unbekannter Fehler");
+    return QString::fromLocal8Bit(kwiek::Fehlergrenze::vor_dem_zeichen(meldung).c_str()) +
+           QCoreApplication::translate("Fehlerbox", "unbekannter Fehler");
 }
 
 void Fehlerbox::zeigen(const std::string& meldung) {

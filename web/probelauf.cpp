@@ -1,28 +1,13 @@
 #include "probelauf.h"
 
-#include "bits.h"
 #include <cinttypes>
 #include <cstdio>
 
+#include "fnv.h"
 
 namespace kwiek::web {
 
-namespace {
-
-// FNV-1a, eight bytes at a time.
-struct Fnv {
-    std::uint64_t h = 1469598103934665603ull;
-    void mische(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
-    }
-    void mische(double d) { mische(kwiek::bits_als<std::uint64_t>(d)); }
-    void mische(int i) { mische(static_cast<std::uint64_t>(static_cast<std::int64_t>(i))); }
-};
-
-} // namespace
+using test::Fnv;
 
 Pruefsummen pruefsummen(Kern& k) {
     Pruefsummen p;

@@ -28,9 +28,7 @@ protected:
     bool frei() const override { return kwiek_meldung_frei() != 0; }
     void zeigen(const std::string& meldung) override {
         if (!ohne_text(meldung)) return kwiek_meldung_zeigen(meldung.c_str());
-        // An error without text of its own, in the page's language.
-        const std::string text = meldung.substr(0, meldung.size() - (sizeof fehler_ohne_text - 1)) + "unbekannter Fehler";
-        kwiek_meldung_zeigen(text.c_str());
+        kwiek_meldung_zeigen((vor_dem_zeichen(meldung) + "unbekannter Fehler").c_str()); // the page speaks German
     }
 };
 
