@@ -143,16 +143,15 @@ void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
     }
 
     const Pfeilkopf kopf = pfeilkopf(x1, y1, x2, y2);
-    const double hx1 = kopf.hx1, hy1 = kopf.hy1, hx2 = kopf.hx2, hy2 = kopf.hy2;
 
     const Farbe alt = l_.stiftfarbe();
     l_.setzeStiftfarbe(farbe);
     const Pixel spx = bildx(z_, x2), spy = bildy(z_, y2);
     l_.moveTo(bildx(z_, x1), bildy(z_, y1));
     l_.lineTo(spx, spy);
-    l_.lineTo(bildx(z_, hx1), bildy(z_, hy1));
+    l_.lineTo(bildx(z_, kopf.hx1), bildy(z_, kopf.hy1));
     l_.moveTo(spx, spy);
-    l_.lineTo(bildx(z_, hx2), bildy(z_, hy2));
+    l_.lineTo(bildx(z_, kopf.hx2), bildy(z_, kopf.hy2));
     l_.setzeStiftfarbe(alt);
 
     merk_[naechster_++ % 4] = {l_.lauf(), farbe, breite, x1, y1, x2, y2, z_.xmin, z_.ymax, z_.xfaktor, z_.yfaktor,
