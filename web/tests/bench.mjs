@@ -3,7 +3,8 @@
 //   ticks per second by the core's count over 10 s, one whole tick (time step,
 //   interaction, redraw into the record) and one picture update in the page,
 //   CPU of the page's processes (renderer, GPU) over those 10 s, first picture,
-//   and the CPU of a page that only changes a little of a canvas each frame.
+//   and the CPU of two bare pages beside it: a little of a canvas changed each
+//   frame, and only a frame asked for each frame.
 import { readFileSync } from "node:fs";
 import { starten, oeffnen } from "./browser.mjs";
 
@@ -37,6 +38,16 @@ function zeiten(wurzel) {
   return summe;
 }
 
+// What the same browser spends on a bare page: one that only changes one
+// 50 x 60 region of a canvas the plot's size once a frame (the floor under any
+// page that shows a moving picture at the screen's rate), and one that only asks
+// for every frame and does nothing in it (the floor under a clock driven once a frame).
+const LEINWAND =
+  "<canvas id=c width=615 height=585></canvas><script>" +
+  "const c=document.getElementById('c').getContext('2d',{alpha:false});const b=new ImageData(50,60);let k=0;" +
+  "const f=()=>{c.putImageData(b,(k*37)%560,(k*13)%520);k++;requestAnimationFrame(f)};requestAnimationFrame(f)</script>";
+const NUR_RAHMEN = "<p>.</p><script>const f=()=>requestAnimationFrame(f);requestAnimationFrame(f)</script>";
+
 const zeilen = [];
 for (let lauf = 1; lauf <= Number(laeufe); ++lauf) {
   const { browser, ende } = await starten({ breite: 1024, hoehe: 700, skala: 1 });
@@ -57,7 +68,7 @@ for (let lauf = 1; lauf <= Number(laeufe); ++lauf) {
   const cpu = (art) => (100 * ((t1[art] || 0) - (t0[art] || 0))) / sekunden;
   const [tick, bild] = await seite.evaluate(() => [window.kwiek.modul._kw_tickzeit(5000), window.kwiek.modul._kw_bildzeit(500, 1)]);
   await seite.close(); // the program's page gone, so that only the bare one runs
-  const leer = await leereSeite(browser);
+  const leer = await leereSeite(browser, LEINWAND), rahmen = await leereSeite(browser, NUR_RAHMEN);
   zeilen.push({
     lauf,
     "ticks/s": ((m1[1] - m0[1]) / sekunden).toFixed(1),
@@ -68,21 +79,15 @@ for (let lauf = 1; lauf <= Number(laeufe); ++lauf) {
     "CPU Seite %": (cpu("renderer") + cpu("gpu-process")).toFixed(1),
     "erstes Bild ms": erstes.toFixed(0),
     "CPU leere Seite %": leer.toFixed(1),
+    "CPU nur Rahmen %": rahmen.toFixed(1),
     fehler: fehler.length,
   });
   await ende();
 }
 console.table(zeilen);
 
-// What the same browser spends on a page that does nothing but change one
-// 50 x 60 region of a canvas the page's size once a frame: the floor under
-// any page that shows a moving picture at the screen's rate.
-async function leereSeite(browser) {
+async function leereSeite(browser, html) {
   const seite = await browser.newPage();
-  const html =
-    "<canvas id=c width=615 height=585></canvas><script>" +
-    "const c=document.getElementById('c').getContext('2d',{alpha:false});const b=new ImageData(50,60);let k=0;" +
-    "const f=()=>{c.putImageData(b,(k*37)%560,(k*13)%520);k++;requestAnimationFrame(f)};requestAnimationFrame(f)</script>";
   await seite.goto("data:text/html," + encodeURIComponent(html));
   await new Promise((r) => setTimeout(r, 1000));
   const pid = browser.process().pid;
