@@ -21,7 +21,9 @@ SCHRIFTEN = "/usr/share/fonts/truetype/liberation2"
 # title, the scroll bars' labels, the plot's axis labels).
 SANS_TEXT = ("Netz zeichnen Schwarm Interaktion Reflexion System Schwarmmitte Schwarm generieren "
              "Schwarm zeichnen Stop Zurück Start Ende Der durudozuv Kwiekreigen v6.0 Vollbild Fenster "
-             "Das Programm ist beendet. Fehler OK: 0123456789-_()'\",.;/?!")
+             "Das Programm ist beendet. Fehler OK: 0123456789-_()'\",.;/?! "
+             # the handlers' names in an error report
+             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß")
 SERIF_TEXT = "Dirizodivi Kwiekreigen v- Masstab s- Masstab dt 0123456789-xy"
 
 

@@ -53,9 +53,15 @@
       $("meldung_ok").focus();
     },
   };
-  $("meldung_ok").addEventListener("click", () => {
+  const meldungZu = () => {
     meldung.hidden = true;
     fokusZurueck();
+  };
+  $("meldung_ok").addEventListener("click", meldungZu);
+  meldung.addEventListener("keydown", (e) => {
+    if (e.key !== "Escape") return;
+    e.preventDefault();
+    meldungZu();
   });
 
   await Promise.all([document.fonts.load(schrift("System", 13)), document.fonts.load(schrift("Times New Roman", 11)),
@@ -71,15 +77,18 @@
   };
 
   // ---- what the core answers
-  let beendet = false, bildOffen = true, schmutzig = false;
+  let beendet = false, bildOffen = true, laeuft = false;
+  let bereit = false, geplant = false; // the clock's loop: started, and a wake-up asked for
   const antwort = (a) => {
     if (a & 1) bildOffen = true;
+    laeuft = (a & 2) !== 0;
     const gedrueckt = a & 2 ? "false" : "true"; // written only when it changes: every frame passes here
     if ($("Panel2s").getAttribute("aria-pressed") !== gedrueckt) $("Panel2s").setAttribute("aria-pressed", gedrueckt);
     if (a & 8) zeigen();
     if (a & 16) schliessen();
     if (a & 32) ende();
     abgleichen();
+    planen();
     return a;
   };
   const ereignis = (name, wert = 0) => (beendet ? 0 : antwort(M._kw_ereignis(nummer(name), wert)));
@@ -121,15 +130,22 @@
 
   // The plot's size in each view: designed, the whole window, a phone's.
   const BAR = 24, PANEL = 185, PANEL_SCHMAL = 300;
+  const PANEL_HOCH = 506; // its check boxes and scroll bars above, its five panels below
+  const ENTWURF_BREITE = 802, ENTWURF_HOCH = 611; // the designed window with its frame and title bar
+  const PLOT_SCHMAL_MIN = 240; // below the panel the window scrolls
   const plotgroesse = () => {
     const w = window.innerWidth, h = window.innerHeight;
-    const schmal = w < 800;
+    // Where the panel does not fit beside the plot, it goes below it and the
+    // window scrolls; where the designed window does not fit, it fills the page.
+    const schmal = w < 800 || h < PANEL_HOCH + BAR;
+    const zwang = !schmal && (w < ENTWURF_BREITE || h < ENTWURF_HOCH);
+    const voll = !schmal && (vollbild || zwang);
     dialog.classList.toggle("schmal", schmal);
-    dialog.classList.toggle("entworfen", !schmal && !vollbild);
-    dialog.classList.toggle("vollbild", !schmal && vollbild);
-    $("vollbild").hidden = schmal;
-    if (schmal) return [w, Math.max(1, h - BAR - PANEL_SCHMAL)];
-    if (vollbild) return [Math.max(1, w - PANEL - 2), Math.max(1, h - BAR)];
+    dialog.classList.toggle("entworfen", !schmal && !voll);
+    dialog.classList.toggle("vollbild", voll);
+    $("vollbild").hidden = schmal || zwang;
+    if (schmal) return [w, Math.max(PLOT_SCHMAL_MIN, h - BAR - PANEL_SCHMAL)];
+    if (voll) return [Math.max(1, w - PANEL), Math.max(1, h - BAR)];
     return [M._kw_entwurf(0), M._kw_entwurf(1)];
   };
   let vollbild = false;
@@ -143,6 +159,7 @@
     if (M._kw_bedienung(7) !== b || M._kw_bedienung(8) !== h) antwort(M._kw_groesse(b, h));
     abgleichen();
     bildOffen = true;
+    planen();
     // The title window: only where it is smaller than designed does its content shrink.
     const s = Math.min(1, window.innerWidth / 800, window.innerHeight / 584);
     $("titelflaeche").style.transform = s < 1 ? `scale(${s})` : "";
@@ -156,6 +173,7 @@
   const neueSkala = () => {
     skala = window.devicePixelRatio || 1;
     bildOffen = true;
+    planen();
     matchMedia(`(resolution: ${skala}dppx)`).addEventListener("change", neueSkala, { once: true });
   };
   neueSkala();
@@ -205,6 +223,8 @@
       this.daumen = el.querySelector(".daumen");
       el.addEventListener("keydown", (e) => this.taste(e));
       el.addEventListener("pointerdown", (e) => this.druck(e));
+      el.addEventListener("wheel", (e) => this.rad(e), { passive: false });
+      this.rest = 0; // of a wheel's turn, below one step
     }
     // The thumb anew where the value or the bar's width (neu) changed; unchanged
     // it is left alone, as every frame comes here, and measuring the bar costs a layout.
@@ -230,6 +250,17 @@
       else return;
       e.preventDefault();
     }
+    // A notch of the wheel moves it three steps, down or right to the larger values.
+    rad(e) {
+      if (e.ctrlKey) return;
+      e.preventDefault();
+      const d = Math.abs(e.deltaY) >= Math.abs(e.deltaX) ? e.deltaY : e.deltaX;
+      const kerben = e.deltaMode === 1 ? d / 3 : e.deltaMode === 2 ? d : d / 100;
+      this.rest += 3 * kerben;
+      const schritte = Math.trunc(this.rest);
+      this.rest -= schritte;
+      if (schritte !== 0) this.aendern(this.wert + schritte);
+    }
     druck(e) {
       if (e.button !== 0) return;
       e.preventDefault();
@@ -243,7 +274,12 @@
       this.aendern(this.wert + schritt);
       // Held down, it repeats, as a scroll bar does.
       let wiederholung = 0;
-      const halt = setTimeout(() => (wiederholung = setInterval(() => this.aendern(this.wert + schritt), 50)), 300);
+      const unterZeiger = () => {
+        const l = parseFloat(this.daumen.style.left);
+        return x >= 17 && x < this.el.clientWidth - 17 && x >= l && x < l + d;
+      };
+      const weiter = () => (unterZeiger() ? clearInterval(wiederholung) : this.aendern(this.wert + schritt));
+      const halt = setTimeout(() => (wiederholung = setInterval(weiter, 50)), 300);
       const los = () => {
         clearTimeout(halt);
         clearInterval(wiederholung);
@@ -288,6 +324,25 @@
   }
   $("schliessen").addEventListener("click", () => ereignis("zurueck_panel"));
 
+  // Tab goes round within the simulation window, as within a window of the desktop.
+  const fokussierbar = () => [...dialog.querySelectorAll('input, [tabindex="0"]')].filter((e) => e.offsetParent);
+  const rundum = (e) => {
+    const alle = fokussierbar();
+    if (alle.length === 0) return;
+    const i = alle.indexOf(document.activeElement);
+    const ziel = i < 0 ? (e.shiftKey ? alle.length - 1 : 0) : e.shiftKey ? (i === 0 ? alle.length - 1 : -1) : i === alle.length - 1 ? 0 : -1;
+    if (ziel < 0) return; // within the window: the browser's own step
+    e.preventDefault();
+    alle[ziel].focus();
+  };
+
+  // A press anywhere but on a control that takes the focus leaves the focus
+  // where it is: panels, the plot, the title bar, a window behind take none on
+  // the desktop either.
+  window.addEventListener("mousedown", (e) => {
+    if (!(e.target instanceof Element && e.target.closest("input, label, .schieber, #meldung_ok"))) e.preventDefault();
+  });
+
   const aktivesFenster = () => (!meldung.hidden ? meldung : !dialog.hidden ? dialog : titel);
   window.addEventListener("keydown", (e) => {
     document.body.classList.toggle("alt", e.altKey);
@@ -302,7 +357,8 @@
       }
       return;
     }
-    if (fenster === titel && (e.key === "Enter") && !e.altKey) {
+    if (fenster === dialog && e.key === "Tab" && !e.altKey && !e.ctrlKey && !e.metaKey) return rundum(e);
+    if (fenster === titel && e.key === "Enter" && !e.altKey && !(document.activeElement instanceof HTMLButtonElement)) {
       e.preventDefault();
       $("Panel2").click();
     }
@@ -311,21 +367,30 @@
   window.addEventListener("blur", () => document.body.classList.remove("alt"));
 
   // ---- the clock: the core's timer on the page's monotonic clock, woken once a frame
-  window.kwiek = { modul: M, ereignis, nummer, rechtecke, bilder: 0, erstesBild: 0, rahmen: 0 };
+  window.kwiek = { modul: M, ereignis, nummer, rechtecke, meldung: kwiekMeldung, bilder: 0, erstesBild: 0, rahmen: 0 };
   antwort(M._kw_anfang());
   einpassen();
   // While only the title page shows there is no picture to keep up with: the
   // clock is woken as the desktop's is while its simulation window is hidden.
+  // While the timer is off and no picture is owed nothing is due at all, and
+  // the page sleeps as the desktop does, until an answer of the core wants it.
   const VERBORGEN_MS = 50;
-  const rahmen = () => {
+  function planen() {
+    if (!bereit || geplant || beendet || !(laeuft || (bildOffen && !dialog.hidden))) return;
+    geplant = true;
+    if (dialog.hidden) setTimeout(rahmen, VERBORGEN_MS);
+    else requestAnimationFrame(rahmen);
+  }
+  function rahmen() {
+    geplant = false;
     if (beendet) return;
     antwort(M._kw_wecken());
     bild();
     window.kwiek.rahmen++;
-    if (dialog.hidden) setTimeout(rahmen, VERBORGEN_MS);
-    else requestAnimationFrame(rahmen);
-  };
+    planen();
+  }
   await $("Image1").decode().catch(() => {});
+  bereit = geplant = true;
   requestAnimationFrame(() => {
     window.kwiek.erstesBild = performance.now();
     rahmen();

@@ -1,4 +1,5 @@
-// Screenshots of both windows at 100 %, 200 % and on a phone, for a person to
+// Screenshots of both windows at 100 %, 200 %, on a phone either way up and on
+// a short screen, for a person to
 // look at: node ansehen.mjs PAGE OUTDIR (writes web-titel-*.png, web-simulation-*.png)
 import { starten, oeffnen } from "./browser.mjs";
 const [datei, ziel] = process.argv.slice(2);
@@ -6,6 +7,8 @@ const faelle = [
   { name: "100", breite: 1024, hoehe: 700, skala: 1 },
   { name: "200", breite: 1024, hoehe: 700, skala: 2 },
   { name: "telefon", breite: 390, hoehe: 844, skala: 3, mobil: true },
+  { name: "telefon-quer", breite: 844, hoehe: 390, skala: 3, mobil: true },
+  { name: "niedrig", breite: 1280, hoehe: 600, skala: 1 },
 ];
 for (const f of faelle) {
   const { browser, ende } = await starten(f);

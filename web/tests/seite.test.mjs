@@ -126,9 +126,12 @@ test("the page at the designed size", async (t) => {
     assert.equal(await seite.$eval("#Kwiekform", (e) => [e.getAttribute("role"), e.getAttribute("aria-modal")].join()), "dialog,true");
     assert.equal(await seite.$eval("#titel", (e) => e.inert), true);
     assert.equal(await fokus(seite), "CheckBox1");
-    // A click where "Ende" lies, and its access key: the program runs on.
+    // A click on the title page beside the window, inert, does nothing; "Ende" lies under the window.
+    assert.equal(await seite.evaluate(() => document.getElementById("Kwiekform").contains(document.elementFromPoint(5, 5))), false);
+    await seite.mouse.click(5, 5);
+    assert.equal(await fokus(seite), "CheckBox1");
     const ende = await seite.$eval("#Panel1", (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
-    await seite.mouse.click(ende[0], ende[1]);
+    assert.equal(await seite.evaluate(([x, y]) => document.getElementById("Kwiekform").contains(document.elementFromPoint(x, y)), ende), true);
     assert.equal(await sichtbar(seite, "#beendet"), false);
     assert.equal(await kern.bedienung(seite, 7), 615);
     assert.equal(await kern.bedienung(seite, 8), 585);
@@ -157,6 +160,19 @@ test("the page at the designed size", async (t) => {
       reihe.push(await fokus(seite));
     }
     assert.deepEqual(reihe, ["CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox"]);
+    // Round within the window, both ways, as in a window of the desktop.
+    await seite.keyboard.press("Tab");
+    assert.equal(await fokus(seite), "CheckBox1");
+    await seite.keyboard.down("Shift");
+    await seite.keyboard.press("Tab");
+    await seite.keyboard.up("Shift");
+    assert.equal(await fokus(seite), "reflexionsbox");
+    // Pressing a panel, the plot or the title bar leaves the focus where it was.
+    await seite.focus("#dt_scroll");
+    for (const sel of ["#zeichenpanel", "#PaintBox1", "#kwiekform_titel", "#Panel1s"]) {
+      await seite.click(sel);
+      assert.equal(await fokus(seite), "dt_scroll", sel);
+    }
     await seite.focus("#v_scroll");
     assert.notEqual(await seite.$eval("#v_scroll", (e) => getComputedStyle(e).outlineStyle), "none");
     await seite.focus("#CheckBox1");
@@ -231,6 +247,24 @@ test("the page at the designed size", async (t) => {
         assert.equal(await wert(), soll, taste);
         assert.equal(await seite.$eval(`#${s.id}`, (e) => Number(e.getAttribute("aria-valuenow"))), soll);
       }
+      // The wheel: a notch is three steps, down to the larger values.
+      const mitte = [box[0] + box[2] / 2, box[1] + box[3] / 2];
+      await seite.mouse.move(...mitte);
+      await seite.mouse.wheel({ deltaY: 100 });
+      await warte(50);
+      assert.equal(await wert(), s.min + 3);
+      await seite.mouse.wheel({ deltaY: -100 });
+      await warte(50);
+      assert.equal(await wert(), s.min);
+      // The track held: it pages on until the thumb is under the pointer, and there it stops.
+      await seite.mouse.down();
+      await warte(3000);
+      const gehalten = await wert();
+      await seite.mouse.up();
+      const daumen = await seite.$eval(`#${s.id} .daumen`, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right]; });
+      assert.ok(gehalten > s.min + 10 && gehalten < 90, `held: ${gehalten}`);
+      assert.ok(daumen[0] <= mitte[0] && mitte[0] < daumen[1], `thumb ${daumen} pointer ${mitte[0]}`);
+      await seite.keyboard.press("Home");
       for (let i = s.min; i < 10; ++i) await seite.keyboard.press("ArrowRight");
       assert.equal(await wert(), 10);
       await seite.keyboard.press("ArrowRight");
@@ -271,8 +305,18 @@ test("the page at the designed size", async (t) => {
       assert.equal(await kern.welt(seite, 7), 0);
       assert.equal(await seite.$eval("#Panel2s", (e) => [e.textContent, e.getAttribute("aria-pressed")].join()), "Stop,true");
       const n = await kern.ticks(seite);
+      const rahmen = () => seite.evaluate(() => window.kwiek.rahmen);
+      const r = await rahmen();
       await warte(300);
       assert.equal(await kern.ticks(seite), n);
+      // Nothing is due, so the page asks for no frame; a change still comes to the canvas.
+      assert.ok((await rahmen()) <= r + 1, `${(await rahmen()) - r} frames while stopped`);
+      const bilder = await seite.evaluate(() => window.kwiek.bilder);
+      await seite.click("#mittepanel");
+      await warte(100);
+      assert.ok((await seite.evaluate(() => window.kwiek.bilder)) > bilder, "no picture after a change while stopped");
+      assert.ok((await rahmen()) <= r + 5);
+      await seite.click("#zeichenpanel");
       await druecken();
       assert.equal(await kern.welt(seite, 7), 1);
       await warte(300);
@@ -285,11 +329,11 @@ test("the page at the designed size", async (t) => {
 
   await t.test("the full-window view follows the browser window", async () => {
     await seite.click("#vollbild");
-    assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1024 - 187, 700 - 24]);
+    assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1024 - 185, 700 - 24]);
     await seite.setViewport({ width: 1200, height: 800 });
     await warte(200);
-    assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1200 - 187, 800 - 24]);
-    assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [1013, 776, 1013, 776]);
+    assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1200 - 185, 800 - 24]);
+    assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [1015, 776, 1015, 776]);
     const knopf = await seite.$eval("#Beenden", (e) => { const r = e.getBoundingClientRect(); return [r.right, r.bottom]; });
     assert.ok(knopf[0] <= 1200 && knopf[1] <= 800 && knopf[1] >= 790, JSON.stringify(knopf));
     await seite.click("#vollbild");
@@ -298,9 +342,15 @@ test("the page at the designed size", async (t) => {
   });
 
   await t.test("the designed light colours under a dark scheme", async () => {
+    // The OK button's colours are the browser's own: they follow the scheme the page allows.
+    const farben = () => seite.evaluate(() => ["#Kwiekform", "#CheckBox1 + span", "#meldung_ok", "#meldung"].map((sel) => {
+      const st = getComputedStyle(document.querySelector(sel));
+      return [st.backgroundColor, st.color];
+    }));
+    const hell = await farben();
+    assert.deepEqual(hell[0], ["rgb(239, 239, 239)", "rgb(0, 0, 0)"]);
     await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
-    assert.equal(await seite.$eval("#Panel1s", (e) => getComputedStyle(e.parentElement.parentElement).backgroundColor), "rgb(239, 239, 239)");
-    assert.equal(await seite.$eval("#CheckBox1 + span", (e) => getComputedStyle(e).color), "rgb(0, 0, 0)");
+    assert.deepEqual(await farben(), hell);
     await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
   });
 
@@ -323,8 +373,26 @@ test("the page at the designed size", async (t) => {
     assert.equal(await sichtbar(seite, "#Kwiekform"), false);
   });
 
+  await t.test("an error report: its OK or Escape closes it, and the focus goes back", async () => {
+    await seite.click("#Panel2");
+    await seite.focus("#s_scroll");
+    await seite.evaluate(() => window.kwiek.meldung.zeigen("Timer1Timer: ABC"));
+    assert.ok(await sichtbar(seite, "#meldung"));
+    assert.equal(await fokus(seite), "meldung_ok");
+    await seite.keyboard.press("Escape");
+    assert.equal(await sichtbar(seite, "#meldung"), false);
+    assert.ok(await sichtbar(seite, "#Kwiekform"));
+    assert.equal(await fokus(seite), "CheckBox1");
+    await seite.evaluate(() => window.kwiek.meldung.zeigen("FormActivate: x"));
+    await seite.keyboard.press("Enter");
+    assert.equal(await sichtbar(seite, "#meldung"), false);
+    await seite.click("#Beenden");
+  });
+
   await t.test("Ende ends the program: the clock stops and the page says so", async () => {
-    await seite.click("#Panel1");
+    // Where a screen reader put the focus on "Ende", Return presses it, not "Start".
+    await seite.focus("#Panel1");
+    await seite.keyboard.press("Enter");
     assert.ok(await sichtbar(seite, "#beendet"));
     assert.match(await seite.$eval("#beendet", (e) => e.textContent), /Das Programm ist beendet/);
     assert.equal(await sichtbar(seite, "#titel"), false);
@@ -371,9 +439,52 @@ test("the page on a phone: 390 x 844, taps", async (t) => {
   await seite.tap("#Panel2s");
   assert.equal(await kern.welt(seite, 7), 0);
   await seite.tap("#Panel2s");
+  // A finger drags a thumb along its whole track: the page does not take the gesture for a pan.
+  const daumen = await seite.$eval("#s_scroll .daumen", (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
+  await seite.touchscreen.touchStart(...daumen);
+  for (let dx = 10; dx <= 70; dx += 10) await seite.touchscreen.touchMove(daumen[0] + dx, daumen[1]);
+  await seite.touchscreen.touchEnd();
+  assert.equal(await kern.bedienung(seite, 5), 100);
+  await warte(400); // the finger on its way to the next panel: a tap at once may be taken into the drag's gesture
   await seite.tap("#Beenden");
   assert.equal(await sichtbar(seite, "#Kwiekform"), false);
   await seite.tap("#Panel1");
   assert.ok(await sichtbar(seite, "#beendet"));
   assert.deepEqual(fehler, []);
+});
+
+// Where the designed window does not fit: a laptop's short screen fills with
+// the window, a phone on its side lays the panel below the plot and scrolls.
+test("the page on a short screen and on a phone on its side", async (t) => {
+  for (const [breite, hoehe, mobil] of [[1280, 600, false], [844, 390, true]]) {
+    await t.test(`${breite} x ${hoehe}`, async () => {
+      const { browser, ende } = await starten({ breite, hoehe, skala: mobil ? 3 : 1, mobil });
+      try {
+        const { seite, fehler } = await oeffnen(browser, SEITE);
+        await seite.click("#Panel2");
+        const [b, h] = [await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)];
+        if (mobil) assert.deepEqual([b, h], [844, 240]);
+        else assert.deepEqual([b, h], [1280 - 185, 600 - 24]);
+        for (const sel of ["#schliessen", "#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#dt_scroll", "#interaktion",
+          "#reflexionsbox", "#mittepanel", "#generatorpanel", "#zeichenpanel", "#Panel2s", "#Beenden"]) {
+          // Only the phone's window scrolls (a person swipes it); the short screen's must show all at once.
+          const lage = await seite.$eval(sel, (e, rollen) => {
+            if (rollen) e.scrollIntoView({ block: "nearest" });
+            const r = e.getBoundingClientRect(), x = r.x + r.width / 2, y = r.y + r.height / 2;
+            return { innen: r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5, oben: e.contains(document.elementFromPoint(x, y)) };
+          }, mobil);
+          assert.deepEqual(lage, { innen: true, oben: true }, sel);
+        }
+        const stop = () => kern.welt(seite, 7);
+        await seite.click("#Panel2s");
+        assert.equal(await stop(), 0);
+        await seite.click("#Panel2s");
+        await seite.click("#Beenden");
+        assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+        assert.deepEqual(fehler, []);
+      } finally {
+        await ende();
+      }
+    });
+  }
 });
