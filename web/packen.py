@@ -35,7 +35,7 @@ def teilschrift(datei, text):
     optionen.layout_features = ["kern", "liga"]
     optionen.name_IDs = ["*"]
     optionen.hinting = True
-    schrift = TTFont(datei)
+    schrift = TTFont(datei, recalcTimestamp=False) # the font's own date: the same page from the same sources
     teiler = subset.Subsetter(optionen)
     teiler.populate(text="".join(sorted(set(text))))
     teiler.subset(schrift)
