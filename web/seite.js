@@ -382,11 +382,12 @@
     else requestAnimationFrame(rahmen);
   }
   function rahmen() {
+    if (!beendet) {
+      antwort(M._kw_wecken()); // asks for nothing yet: this wake-up still runs
+      bild();
+      window.kwiek.rahmen++;
+    }
     geplant = false;
-    if (beendet) return;
-    antwort(M._kw_wecken());
-    bild();
-    window.kwiek.rahmen++;
     planen();
   }
   await $("Image1").decode().catch(() => {});

@@ -311,11 +311,14 @@ test("the page at the designed size", async (t) => {
       assert.equal(await kern.ticks(seite), n);
       // Nothing is due, so the page asks for no frame; a change still comes to the canvas.
       assert.ok((await rahmen()) <= r + 1, `${(await rahmen()) - r} frames while stopped`);
+      const r1 = await rahmen();
+      await warte(200);
+      assert.equal(await rahmen(), r1);
       const bilder = await seite.evaluate(() => window.kwiek.bilder);
       await seite.click("#mittepanel");
       await warte(100);
       assert.ok((await seite.evaluate(() => window.kwiek.bilder)) > bilder, "no picture after a change while stopped");
-      assert.ok((await rahmen()) <= r + 5);
+      assert.ok((await rahmen()) <= r1 + 2, `${(await rahmen()) - r1} frames for one change`);
       await seite.click("#zeichenpanel");
       await druecken();
       assert.equal(await kern.welt(seite, 7), 1);
