@@ -133,6 +133,7 @@
   const PANEL_HOCH = 506; // its check boxes and scroll bars above, its five panels below
   const ENTWURF_BREITE = 802, ENTWURF_HOCH = 611; // the designed window with its frame and title bar
   const PLOT_SCHMAL_MIN = 240; // below the panel the window scrolls
+  const KNOPF_MIN = 0.75, RAND = 8; // the title's two panels on a small screen
   const plotgroesse = () => {
     const w = window.innerWidth, h = window.innerHeight;
     // Where the panel does not fit beside the plot, it goes below it and the
@@ -163,6 +164,18 @@
     // The title window: only where it is smaller than designed does its content shrink.
     const s = Math.min(1, window.innerWidth / 800, window.innerHeight / 584);
     $("titelflaeche").style.transform = s < 1 ? `scale(${s})` : "";
+    // "Start" and "Ende" shrink less, so that a finger finds them and their
+    // captions stay readable: about their designed centres, kept on the screen.
+    const sk = Math.max(s, KNOPF_MIN);
+    for (const k of [$("Panel2"), $("Panel1")]) {
+      if (s >= 1) {
+        k.style.transform = "";
+        continue;
+      }
+      const mitte = (k.offsetLeft + k.offsetWidth / 2) * s, halb = (k.offsetWidth * sk) / 2;
+      const ziel = Math.min(Math.max(mitte, RAND + halb), window.innerWidth - RAND - halb);
+      k.style.transform = `translateX(${(ziel - mitte) / s}px) scale(${sk / s})`;
+    }
   };
   window.addEventListener("resize", einpassen);
   $("vollbild").addEventListener("click", () => {

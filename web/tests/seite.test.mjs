@@ -430,6 +430,10 @@ test("the page on a phone: 390 x 844, taps", async (t) => {
   const innen = (sel) => seite.$eval(sel, (e) => { const r = e.getBoundingClientRect(); return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5; });
   assert.ok(await innen("#Panel2"));
   assert.ok(await innen("#Panel1"));
+  // Large enough for a finger and a readable caption, side by side.
+  const [start, ende_] = await Promise.all(["#Panel2", "#Panel1"].map((sel) => seite.$eval(sel, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right, r.width, r.height]; })));
+  assert.ok(start[2] >= 140 && start[3] >= 30 && ende_[2] >= 140 && ende_[3] >= 30, `${start} ${ende_}`);
+  assert.ok(start[1] < ende_[0], `${start} ${ende_}`);
   await seite.tap("#Panel2");
   assert.ok(await sichtbar(seite, "#Kwiekform"));
   for (const sel of ["#PaintBox1", "#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#dt_scroll", "#interaktion", "#reflexionsbox",
