@@ -45,17 +45,22 @@
   };
 
   // The application's standard error message: one at a time.
+  let vorMeldung = null; // the control that had the focus: it gets it back, as in a desktop window
   const kwiekMeldung = {
     frei: () => meldung.hidden,
     zeigen(text) {
       $("meldung_text").textContent = text;
+      vorMeldung = document.activeElement;
       meldung.hidden = false;
       $("meldung_ok").focus();
     },
   };
   const meldungZu = () => {
     meldung.hidden = true;
-    fokusZurueck();
+    const zurueck = vorMeldung;
+    vorMeldung = null;
+    if (zurueck && zurueck !== document.body && zurueck.offsetParent && !zurueck.closest("[inert]")) zurueck.focus();
+    else fokusZurueck();
   };
   $("meldung_ok").addEventListener("click", meldungZu);
   meldung.addEventListener("keydown", (e) => {

@@ -385,10 +385,15 @@ test("the page at the designed size", async (t) => {
     await seite.keyboard.press("Escape");
     assert.equal(await sichtbar(seite, "#meldung"), false);
     assert.ok(await sichtbar(seite, "#Kwiekform"));
-    assert.equal(await fokus(seite), "CheckBox1");
+    assert.equal(await fokus(seite), "s_scroll");
+    // A report that comes while the window closes: the focus goes where the window leaves it.
     await seite.evaluate(() => window.kwiek.meldung.zeigen("FormActivate: x"));
+    await seite.evaluate(() => window.kwiek.ereignis("zurueck_panel"));
     await seite.keyboard.press("Enter");
     assert.equal(await sichtbar(seite, "#meldung"), false);
+    assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+    assert.notEqual(await fokus(seite), "s_scroll");
+    await seite.click("#Panel2");
     await seite.click("#Beenden");
   });
 
