@@ -59,8 +59,7 @@
     meldung.hidden = true;
     const zurueck = vorMeldung;
     vorMeldung = null;
-    if (zurueck && zurueck !== document.body && zurueck.offsetParent && !zurueck.closest("[inert]")) zurueck.focus();
-    else fokusZurueck();
+    fokusZurueck(zurueck);
   };
   $("meldung_ok").addEventListener("click", meldungZu);
   meldung.addEventListener("keydown", (e) => {
@@ -87,7 +86,7 @@
   const antwort = (a) => {
     if (a & 1) bildOffen = true;
     laeuft = (a & 2) !== 0;
-    const gedrueckt = a & 2 ? "false" : "true"; // written only when it changes: every frame passes here
+    const gedrueckt = laeuft ? "false" : "true"; // written only when it changes: every frame passes here
     if ($("Panel2s").getAttribute("aria-pressed") !== gedrueckt) $("Panel2s").setAttribute("aria-pressed", gedrueckt);
     if (a & 8) zeigen();
     if (a & 16) schliessen();
@@ -212,8 +211,12 @@
     titel.inert = false;
     fokusZurueck();
   }
-  function fokusZurueck() {
+  // The focus where a window that closed leaves it: on the control it came
+  // from (bevorzugt) while that still shows and can take it, else on the
+  // simulation window's first control, else where it was before "Start".
+  function fokusZurueck(bevorzugt = null) {
     if (!meldung.hidden) return;
+    if (bevorzugt && bevorzugt.offsetParent && !bevorzugt.closest("[inert]")) return bevorzugt.focus();
     if (!dialog.hidden) return boxen[0].focus();
     (vorherFokus && document.contains(vorherFokus) ? vorherFokus : document.body).focus?.();
   }
@@ -347,11 +350,14 @@
   const rundum = (e) => {
     const alle = fokussierbar();
     if (alle.length === 0) return;
-    const i = alle.indexOf(document.activeElement);
-    const ziel = i < 0 ? (e.shiftKey ? alle.length - 1 : 0) : e.shiftKey ? (i === 0 ? alle.length - 1 : -1) : i === alle.length - 1 ? 0 : -1;
-    if (ziel < 0) return; // within the window: the browser's own step
+    const erstes = alle[0], letztes = alle[alle.length - 1], jetzt = document.activeElement;
+    let ziel = null; // none within the window: the browser's own step
+    if (!alle.includes(jetzt)) ziel = e.shiftKey ? letztes : erstes;
+    else if (e.shiftKey && jetzt === erstes) ziel = letztes;
+    else if (!e.shiftKey && jetzt === letztes) ziel = erstes;
+    if (!ziel) return;
     e.preventDefault();
-    alle[ziel].focus();
+    ziel.focus();
   };
 
   // A press anywhere but on a control that takes the focus leaves the focus
