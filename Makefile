@@ -92,7 +92,8 @@ bench: build bench-web
 
 # The page's speed in headless Chromium: ticks per second, one tick, CPU, first picture.
 bench-web: web
-	@node web/tests/bench.mjs $(BUILD_WEB)/kwiekreigen.html
+	@$(WEB_ENV) cmake --build $(BUILD_WEB) --target pruefseite -j $(JOBS)
+	@node web/tests/bench.mjs $(BUILD_WEB)/kwiekreigen-pruef.html
 
 screenshots: build
 	@bash tools/screenshots.sh $(BUILD)/kwiekreigen docs

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Packs the page into one self-contained file: the module (with its
-WebAssembly inside), the page's style and script, the title picture, the icon
-and the two fonts, each subset to the characters the page shows."""
+WebAssembly inside), the page's style, its script joined from its parts, its
+English words from the program's catalogue, the title picture, the icon and
+the two fonts, each subset to the characters the page shows."""
 import argparse
 import base64
 import io
+import json
 import logging
 import os
 import re
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -53,6 +56,41 @@ def png_aus(datei, arbeit, name):
         return base64.b64encode(f.read()).decode("ascii")
 
 
+# The page's script, joined in this order: each part defines what the ones
+# after it use, the last (seite.js) starts the page.
+SKRIPTTEILE = ["skript/woerter.js", "skript/kern.js", "skript/text.js", "skript/meldung.js", "skript/bild.js",
+               "skript/lage.js", "skript/schieber.js", "skript/tasten.js", "skript/uhr.js", "seite.js"]
+PRUEFTEILE = ["tests/pruefhaken.js"] # the test page's hooks
+
+
+def katalog(datei):
+    """The finished entries of a Qt Linguist catalogue: context -> German text -> comment -> translation."""
+    eintraege = {}
+    for kontext in ET.parse(datei).getroot().iter("context"):
+        name = kontext.findtext("name")
+        for m in kontext.iter("message"):
+            t = m.find("translation")
+            if t is None or t.get("type") in ("unfinished", "obsolete", "vanished") or not t.text:
+                continue
+            eintraege.setdefault(name, {}).setdefault(m.findtext("source"), {})[m.findtext("comment") or ""] = t.text
+    return eintraege
+
+
+def uebersetzungen(k):
+    """Every translation in the catalogue, for the fonts' subsets."""
+    return " ".join(t for texte in k.values() for kommentare in texte.values() for t in kommentare.values())
+
+
+def zusammenfuegen(lies, woerter, pruef):
+    """The page's script: its parts in one closure, so that none of their names
+    is the page's global, started with the test page's hooks or without any."""
+    teile = SKRIPTTEILE[:-1] + (PRUEFTEILE if pruef else []) + SKRIPTTEILE[-1:]
+    text = ['"use strict";', "(function () {", "const KATALOG = " + json.dumps(woerter, ensure_ascii=False, sort_keys=True) + ";"]
+    text += [lies(t) for t in teile]
+    text += ["seiteStarten(" + ("pruefhaken" if pruef else "") + ");", "})();"]
+    return "\n".join(text)
+
+
 def skript(text):
     # Nothing inside may end the element it stands in.
     return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
@@ -65,6 +103,8 @@ def main():
     a.add_argument("--res", required=True)
     a.add_argument("--arbeit", required=True)
     a.add_argument("--aus", required=True)
+    a.add_argument("--katalog", required=True) # the program's English, ui/i18n/kwiek_en.ts
+    a.add_argument("--pruef", action="store_true") # the test page: its hooks joined in
     w = a.parse_args()
     os.makedirs(w.arbeit, exist_ok=True)
 
@@ -76,16 +116,18 @@ def main():
         modul = f.read()
     with open(os.path.join(w.res, "symbol", "kwiekreigen-32.png"), "rb") as f:
         symbol = base64.b64encode(f.read()).decode("ascii")
+    woerter = katalog(w.katalog)
+    englisch = " " + uebersetzungen(woerter) # the page shows them too, in an English browser
     stil = lies("seite.css")
-    stil = stil.replace("@SANS@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSans-Bold.ttf"), SANS_TEXT))
-    stil = stil.replace("@SERIF@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSerif-Regular.ttf"), SERIF_TEXT))
+    stil = stil.replace("@SANS@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSans-Bold.ttf"), SANS_TEXT + englisch))
+    stil = stil.replace("@SERIF@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSerif-Regular.ttf"), SERIF_TEXT + englisch))
     seite = lies("seite.html")
     ersetzungen = {
         "@STIL@": stil,
         "@SYMBOL@": "data:image/png;base64," + symbol,
         "@TITELBILD@": "data:image/png;base64," + png_aus(os.path.join(w.res, "titel.bmp"), w.arbeit, "titel.png"),
         "@MODUL@": skript(modul),
-        "@SKRIPT@": skript(lies("seite.js")),
+        "@SKRIPT@": skript(zusammenfuegen(lies, woerter, w.pruef)),
     }
     for k, v in ersetzungen.items():
         if k not in seite:

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "bildmacher.h"
-#include "goldene_szene.h"
 #include "kern.h"
 #include "leinwandtext.h"
-#include "probelauf.h"
+#include "seite.h"
 
 EM_JS(int, kwiek_meldung_frei, (), { return Module.kwiekMeldung.frei() ? 1 : 0; });
-EM_JS(void, kwiek_meldung_zeigen, (const char* text), { Module.kwiekMeldung.zeigen(UTF8ToString(text)); });
+// A report of an error without text of its own comes as the handler's part
+// alone ("Timer1Timer: "): the page says the rest in its language.
+EM_JS(void, kwiek_meldung_zeigen, (const char* text, int ohne_text),
+      { Module.kwiekMeldung.zeigen(UTF8ToString(text), ohne_text !== 0); });
 
 namespace {
 
@@ -27,8 +29,8 @@ class Seitengrenze final : public Fehlergrenze {
 protected:
     bool frei() const override { return kwiek_meldung_frei() != 0; }
     void zeigen(const std::string& meldung) override {
-        if (!ohne_text(meldung)) return kwiek_meldung_zeigen(meldung.c_str());
-        kwiek_meldung_zeigen((vor_dem_zeichen(meldung) + "unbekannter Fehler").c_str()); // the page speaks German
+        if (!ohne_text(meldung)) return kwiek_meldung_zeigen(meldung.c_str(), 0);
+        kwiek_meldung_zeigen(vor_dem_zeichen(meldung).c_str(), 1);
     }
 };
 
@@ -88,19 +90,22 @@ int packen(const Antwort& a) {
            (a.anzeigen ? 8 : 0) | (a.schliessen ? 16 : 0) | (a.ende ? 32 : 0) | (a.ticks << 6);
 }
 
+} // namespace
+
+namespace kwiek::web {
+
+Kern& seitenkern() { return seite->kern; }
+Textquelle& seitentext() { return seite->text; }
+
 int bild_aus(const Aufzeichnung& a, double skala) {
     Seitenbild& b = seite->bild;
     b.uebernehmen(seite->macher.nachfuehren(a, b.bild, skala));
     return static_cast<int>(b.rechtecke.size() / 4);
 }
 
-// The desktop's golden scene: the first swarm after 40 ticks, axes on.
-kwiek::test::GoldeneSzene& goldene_szene() {
-    static kwiek::test::GoldeneSzene szene;
-    return szene;
-}
+} // namespace kwiek::web
 
-} // namespace
+using kwiek::web::bild_aus;
 
 extern "C" {
 
@@ -164,9 +169,6 @@ EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
 }
 // The plot's designed size: 0 its width, 1 its height.
 EMSCRIPTEN_KEEPALIVE int kw_entwurf(int i) { return i == 0 ? Bedienung{}.breite : Bedienung{}.hoehe; }
-EMSCRIPTEN_KEEPALIVE double kw_ticks() { return static_cast<double>(seite->kern.ticks()); }
-EMSCRIPTEN_KEEPALIVE double kw_verworfen() { return static_cast<double>(seite->kern.verworfen()); }
-EMSCRIPTEN_KEEPALIVE int kw_fehler() { return seite->kern.grenze().fehler(); }
 
 // The picture of the canvas brought up to date at skala device pixels per
 // designed one; returns how many rectangles changed (kw_rechtecke).
@@ -175,86 +177,5 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* kw_rechtecke() { return seite->bild.rec
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kw_pixel() { return seite->bild.rgba.data(); }
 EMSCRIPTEN_KEEPALIVE int kw_bild_breite() { return seite->bild.bild.breite; }
 EMSCRIPTEN_KEEPALIVE int kw_bild_hoehe() { return seite->bild.bild.hoehe; }
-
-// The text cells of the canvas's record (welche 0) or of the golden scene's
-// (1), in designed pixels: x, y, width, height each, for the tests that hold
-// the pixels outside them to the desktop's.
-EMSCRIPTEN_KEEPALIVE int kw_textzellen(int welche, std::int32_t* ziel, int hoechstens) {
-    Leinwand& l = welche == 1 ? goldene_szene().l : seite->kern.leinwand();
-    const std::vector<Schrift> schriften = l.aufzeichnung().schriften;
-    int n = 0;
-    for (const auto& e : l.protokoll()) {
-        if (e.art != 't' || n >= hoechstens) continue;
-        // The largest cell of any font the record uses: the tests leave out too much rather than too little.
-        Textmass gross;
-        for (const Schrift& s : schriften) {
-            const Textmass m = seite->text.messen(e.text, s);
-            gross = {std::max(gross.breite, m.breite), std::max(gross.hoehe, m.hoehe)};
-        }
-        ziel[4 * n] = static_cast<std::int32_t>(e.x0);
-        ziel[4 * n + 1] = static_cast<std::int32_t>(e.y0);
-        ziel[4 * n + 2] = gross.breite;
-        ziel[4 * n + 3] = gross.hoehe;
-        ++n;
-    }
-    return n;
-}
-
-// The scene of the desktop's golden picture onto the canvas, in place of the
-// program's own record (tests only; the next redraw replaces it).
-EMSCRIPTEN_KEEPALIVE int kw_goldene_szene(double skala) {
-    seite->kern.schalten(false);
-    return bild_aus(goldene_szene().l.aufzeichnung(), skala);
-}
-
-// The checksums of the program's own state now, as kw_probelauf gives them.
-EMSCRIPTEN_KEEPALIVE const char* kw_pruefsummen() {
-    static std::string text;
-    text = web::als_text(web::pruefsummen(seite->kern));
-    return text.c_str();
-}
-
-// The world window and what the redraw reads (tests): 0 xmin, 1 xmax, 2 ymin,
-// 3 ymax, 4 dt, 5 vmasstab, 6 smasstab; 7 whether the timer runs.
-EMSCRIPTEN_KEEPALIVE double kw_welt(int i) {
-    const Zustand& z = seite->kern.zustand();
-    switch (i) {
-    case 0: return z.xmin;
-    case 1: return z.xmax;
-    case 2: return z.ymin;
-    case 3: return z.ymax;
-    case 4: return z.dt;
-    case 5: return z.vmasstab;
-    case 6: return z.smasstab;
-    case 7: return seite->kern.laeuft() ? 1 : 0;
-    default: return 0;
-    }
-}
-
-// The fixed run's checksums, four 64-bit values as hex text (tests).
-EMSCRIPTEN_KEEPALIVE const char* kw_probelauf() {
-    static std::string text;
-    text = web::als_text(web::probelauf());
-    return text.c_str();
-}
-
-// Microseconds for one whole tick as the program runs it (time step, the
-// interaction when ticked, the redraw into the record), averaged over n ticks
-// of the program's own swarm, and the same for bringing the picture up to date.
-EMSCRIPTEN_KEEPALIVE double kw_tickzeit(int n) {
-    const double t0 = emscripten_get_now();
-    for (int i = 0; i < n; ++i) seite->kern.ereignis(Ereignis::tick);
-    return (emscripten_get_now() - t0) * 1000.0 / n;
-}
-EMSCRIPTEN_KEEPALIVE double kw_bildzeit(int n, double skala) {
-    double summe = 0;
-    for (int i = 0; i < n; ++i) {
-        seite->kern.ereignis(Ereignis::tick);
-        const double t0 = emscripten_get_now();
-        kw_bild(skala);
-        summe += emscripten_get_now() - t0;
-    }
-    return summe * 1000.0 / n;
-}
 
 } // extern "C"

@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>Seite</name>
+    <message>
+        <source>Vollbild</source>
+        <translatorcomment>The browser edition&apos;s button in the simulation window&apos;s title bar: the window fills the page.</translatorcomment>
+        <translation>Full window</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translatorcomment>The browser edition&apos;s close button in the simulation window&apos;s title bar.</translatorcomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translatorcomment>The title of the browser edition&apos;s error report.</translatorcomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translatorcomment>What the browser edition&apos;s page shows after &quot;Ende&quot;.</translatorcomment>
+        <translation>The program has ended.</translation>
+    </message>
+    <message>
+        <source>(beendet)</source>
+        <translatorcomment>After the page&apos;s title once the program has ended.</translatorcomment>
+        <translation>(ended)</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten:</source>
+        <translatorcomment>Before the browser&apos;s own words for why the page could not start.</translatorcomment>
+        <translation>The program could not start:</translation>
+    </message>
+</context>
+<context>
     <name>TKwiekform</name>
     <message>
         <source>Der durudozuv Kwiekreigen v6.0</source>

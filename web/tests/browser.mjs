@@ -6,7 +6,9 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
-export async function starten({ breite = 1024, hoehe = 700, skala = 1, mobil = false } = {}) {
+// sprachen: the languages the browser asks pages for, first the one it prefers
+// (--lang does not reach navigator.languages in headless Chromium; --accept-lang does).
+export async function starten({ breite = 1024, hoehe = 700, skala = 1, mobil = false, sprachen = "de-DE,de" } = {}) {
   const profil = mkdtempSync(join(tmpdir(), "kwiek-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
@@ -16,7 +18,7 @@ export async function starten({ breite = 1024, hoehe = 700, skala = 1, mobil = f
       "--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
       "--disable-sync", "--no-first-run", "--disable-default-apps", "--disable-extensions",
       "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-      "--disable-backgrounding-occluded-windows", "--force-color-profile=srgb",
+      "--disable-backgrounding-occluded-windows", "--force-color-profile=srgb", `--accept-lang=${sprachen}`,
     ],
     defaultViewport: { width: breite, height: hoehe, deviceScaleFactor: skala, isMobile: mobil, hasTouch: mobil },
   });

@@ -1,7 +1,7 @@
 // The page itself in headless Chromium: both windows, the clock, the pixels
 // against the desktop's golden picture, every control by mouse and by keyboard,
 // the views at 200 % and on a phone. node --test web/tests/
-//   KWIEK_SEITE: the page (build-web/kwiekreigen.html)
+//   KWIEK_SEITE: the test page (build-web/kwiekreigen-pruef.html)
 //   KWIEK_NATIV_PROBELAUF: the native build of the fixed run (build-web-nativ/probelauf)
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -13,7 +13,7 @@ import { starten, oeffnen } from "./browser.mjs";
 
 const hier = dirname(fileURLToPath(import.meta.url));
 const wurzel = resolve(hier, "../..");
-const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen.html");
+const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen-pruef.html");
 const NATIV = process.env.KWIEK_NATIV_PROBELAUF || join(wurzel, "build-web-nativ/probelauf");
 const GOLDEN = join(wurzel, "tests/golden/redraw.png");
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
