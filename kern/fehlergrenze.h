@@ -36,11 +36,13 @@ public:
     }
 
     // Called at the start of every handler and at the check points inside
-    // one; tests put a fault in here.
+    // one; tests put a fault in here. Not const: the probe may do anything.
     std::function<void(const char* ort)> probe;
-    void pruefpunkt(const char* ort) const {
+    void pruefpunkt(const char* ort) {
         if (probe) probe(ort);
     }
+    // Whether a report is up now: it takes the keys while it is.
+    bool meldung_offen() const { return !frei(); }
 
     // Whether a report ("handler: text") is of an error without text of its own.
     static bool ohne_text(const std::string& meldung) {

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "bedienung.h"
 #include "ereignis.h"
 #include "fehlergrenze.h"
+#include "lage.h"
 #include "leinwand.h"
 #include "schwarm.h"
+#include "steuerung.h"
 #include "takt.h"
 #include "zeichnen.h"
 #include "zufall.h"
@@ -26,12 +29,23 @@ struct Antwort {
     int ticks = 0;         // ticks run by this event
 };
 
-// The time of day in UTC for the reseed, and a monotonic clock in nanoseconds
-// for the timer.
+// The time of day in UTC for the reseed, read at the moment the window reset
+// runs (a platform interface of its own, like the system clock it reads).
 struct Uhren {
     std::function<std::uint32_t()> tageszeit = [] { return tageszeit_ms(); };
-    std::function<std::int64_t()> monoton = monoton_ns;
 };
+
+// When the core wants to be woken next: at the screen's next frame (but not
+// sooner than ms), in ms, or not until an event.
+struct Weckplan {
+    enum class Art : std::uint8_t { keins, frame, nach_ms };
+    Art art = Art::keins;
+    int ms = 0;
+    friend constexpr bool operator==(const Weckplan&, const Weckplan&) = default;
+};
+// Between wake-ups while the simulation window is hidden: well inside the
+// ticks one wake-up may run, so that nothing is dropped on a merely busy machine.
+inline constexpr int verborgen_ms = 50;
 
 // The program's behaviour: its one swarm state and random source, the canvas
 // and the plot, the clock, and the state of every control. A front end hands
@@ -41,27 +55,44 @@ public:
     explicit Kern(Fehlergrenze& grenze, Uhren uhren = {});
 
     // The simulation window's creation (FormCreate): its controls as the
-    // layout stores them, its timer as the layout sets it, 50 birds and a
-    // first swarm from the random source's start state.
-    Antwort erschaffen(const Bedienung& layout);
+    // layout stores them, its timer as the layout sets it, switched on at
+    // jetzt_ns, 50 birds and a first swarm from the random source's start state.
+    Antwort erschaffen(const Bedienung& layout, Timerentwurf timer = {}, std::int64_t jetzt_ns = 0);
     Kern(const Kern&) = delete;
     Kern& operator=(const Kern&) = delete;
 
     // One event of the window system or of a control; the value is the
-    // control's new state (0 or 1 for a check box, a scroll position).
-    Antwort ereignis(Ereignis e, int wert = 0);
-    // The plot area took a new size; what was drawn stays where it was.
+    // control's new state (0 or 1 for a check box, a scroll position), brought
+    // into the control's range. jetzt_ns is the monotonic time of the event in
+    // nanoseconds; without it, the last time the core was told ("Stop" counts
+    // its ticks afresh from it).
+    Antwort ereignis(Ereignis e, int wert = 0, std::optional<std::int64_t> jetzt_ns = {});
+    // The plot area takes a new size, as the window's geometry gives it: the
+    // canvas hears of it here alone. What was drawn stays where it was.
     Antwort groesse(int breite, int hoehe);
-    // A wake-up of the timer: runs the ticks due by the monotonic clock, at
-    // most Takt::hoechstens; "Stop" inside a tick ends the wake-up, and a
-    // wake-up never starts inside another.
-    Antwort wecken();
-    // The timer on or off, as "Stop" does it; switching on counts afresh.
-    Antwort schalten(bool an);
-    // Another interval, or another monotonic clock (a front end's, a test's):
-    // the count starts afresh.
-    void intervall(int ms);
-    void monoton(std::function<std::int64_t()> uhr);
+    // A wake-up of the timer at the monotonic time jetzt_ns: runs the ticks
+    // due, at most Takt::hoechstens; "Stop" inside a tick ends the wake-up,
+    // and a wake-up never starts inside another.
+    Antwort wecken(std::int64_t jetzt_ns);
+    // The timer on or off, as "Stop" does it; switching on counts afresh from jetzt_ns.
+    Antwort schalten(bool an, std::int64_t jetzt_ns);
+    // Another interval: the count starts afresh at jetzt_ns.
+    void intervall(int ms, std::int64_t jetzt_ns);
+    // When to wake the core next: every frame while the simulation window
+    // shows, every verborgen_ms while it is hidden, not at all while the timer
+    // is off or the program has ended.
+    Weckplan weckplan() const;
+
+    // What a key press means in window wo, whose control fokus (-1 none) has
+    // the focus; sprache is the language the front end speaks.
+    Bedeutung taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache) const;
+    // A key or the mouse was pressed in a window of the program; whether the focus mark shows.
+    void eingabe(Eingabe e) { fokusmarke_ = fokusmarke_nach(e); }
+    bool fokusmarke() const { return fokusmarke_; }
+    // Where the focus goes when window f shows (and the title window after "Zurück").
+    static int fokus_beim_zeigen(Fensterlage f) { return erster_fokus(f); }
+    // A control's value as the core holds it (a check box 0 or 1), by its number in the table.
+    int wert(int steuer) const;
 
     const Bedienung& bedienung() const { return b_; }
     const Zustand& zustand() const { return z_; }
@@ -70,6 +101,7 @@ public:
     Leinwand& leinwand() { return leinwand_; }
     bool laeuft() const { return laeuft_; }
     int intervall_ms() const { return intervall_ms_; }
+    std::int64_t jetzt_ns() const { return jetzt_ns_; } // the last time the core was told
     Fensterlage fenster() const { return fenster_; }
     bool beendet() const { return ende_; }
     std::uint64_t ticks() const { return ticks_; }
@@ -94,6 +126,8 @@ private:
     bool laeuft_ = false;
     int intervall_ms_ = 0;
     bool tickt_ = false;
+    std::int64_t jetzt_ns_ = 0;
+    bool fokusmarke_ = false;
     std::uint64_t einschaltung_ = 0;
     Fensterlage fenster_ = Fensterlage::titel;
     bool anzeigen_ = false, schliessen_ = false; // asked of the front end by the event under way

@@ -47,7 +47,7 @@ Bildinhalt inhalt(Kern& k) {
 struct Fixture {
     Fehlergrenze grenze;
     std::int64_t jetzt = 0;
-    Kern kern{grenze, {[] { return uhrzeit; }, [this] { return jetzt; }}};
+    Kern kern{grenze, {[] { return uhrzeit; }}};
     Fixture() {
         kern.erschaffen(Bedienung{});
         kern.ereignis(Ereignis::tick); // as while the title window shows: dt from "dt"
@@ -65,7 +65,7 @@ bool gleicher_schwarm(const Zustand& a, const Zustand& b) {
 
 TEST(Kern, ErschaffenWieDasLayoutEsSagt) {
     Fehlergrenze grenze;
-    Kern kern(grenze, {[] { return uhrzeit; }, [] { return std::int64_t(0); }});
+    Kern kern(grenze, {[] { return uhrzeit; }});
     const Antwort a = kern.erschaffen(Bedienung{});
     EXPECT_EQ(kern.zustand().anzahl, 50);
     EXPECT_EQ(kern.zustand().dt, 0.0); // only the first redraw sets it
@@ -218,13 +218,12 @@ TEST(Kern, WeckenNachVergangenerZeit) {
                               std::vector<Schritt>{{100, 50}, {1.9, 0}, {0.1, 1}},
                               std::vector<Schritt>{{10'000, 50}, {16, 8}, {4, 2}}}) {
         Fixture fx;
-        fx.kern.monoton([&fx] { return fx.jetzt; });
         double t = 0;
         for (const Schritt& s : folge) {
             t += s.nach_ms;
             fx.jetzt = static_cast<std::int64_t>(std::llround(t * ms));
             const std::uint64_t vorher = fx.kern.ticks();
-            EXPECT_EQ(fx.kern.wecken().ticks, s.ticks) << "at " << t << " ms";
+            EXPECT_EQ(fx.kern.wecken(fx.jetzt).ticks, s.ticks) << "at " << t << " ms";
             EXPECT_EQ(fx.kern.ticks() - vorher, std::uint64_t(s.ticks));
         }
     }
@@ -239,17 +238,17 @@ TEST(Kern, StopImTickBeendetDasWecken) {
     };
     fx.jetzt = 40 * ms;
     const std::uint64_t vorher = k.ticks();
-    const Antwort a = k.wecken();
+    const Antwort a = k.wecken(fx.jetzt);
     fx.grenze.probe = nullptr;
     EXPECT_EQ(k.ticks() - vorher, 3u);
     EXPECT_FALSE(a.laeuft);
     // stopped: nothing is owed, and switching on again runs no backlog
     fx.jetzt = 200 * ms;
-    EXPECT_EQ(k.wecken().ticks, 0);
+    EXPECT_EQ(k.wecken(fx.jetzt).ticks, 0);
     k.ereignis(Ereignis::stop_panel);
-    EXPECT_EQ(k.wecken().ticks, 0);
+    EXPECT_EQ(k.wecken(fx.jetzt).ticks, 0);
     fx.jetzt += 10 * ms;
-    EXPECT_EQ(k.wecken().ticks, 5);
+    EXPECT_EQ(k.wecken(fx.jetzt).ticks, 5);
 }
 
 TEST(Kern, KeinWeckenImWecken) {
@@ -257,10 +256,10 @@ TEST(Kern, KeinWeckenImWecken) {
     Kern& k = fx.kern;
     int innen = -1;
     fx.grenze.probe = [&](const char* ort) {
-        if (std::strcmp(ort, "Timer1Timer") == 0 && innen < 0) innen = k.wecken().ticks;
+        if (std::strcmp(ort, "Timer1Timer") == 0 && innen < 0) innen = k.wecken(fx.jetzt).ticks;
     };
     fx.jetzt = 20 * ms;
-    EXPECT_EQ(k.wecken().ticks, 10);
+    EXPECT_EQ(k.wecken(fx.jetzt).ticks, 10);
     fx.grenze.probe = nullptr;
     EXPECT_EQ(innen, 0);
 }
@@ -278,7 +277,7 @@ protected:
 TEST(Kern, FehlerOhneTextInKeinerSprache) {
     Zaehlgrenze grenze;
     std::int64_t jetzt = 0;
-    Kern k(grenze, {[] { return uhrzeit; }, [&] { return jetzt; }});
+    Kern k(grenze, {[] { return uhrzeit; }});
     k.erschaffen(Bedienung{});
     grenze.probe = [](const char* ort) {
         if (std::strcmp(ort, "schwarmmitte") == 0) throw 42;
@@ -306,14 +305,14 @@ TEST(Kern, BerichtOhneText) {
 TEST(Kern, FehlerEinmalGemeldetUndDasProgrammGehtWeiter) {
     Zaehlgrenze grenze;
     std::int64_t jetzt = 0;
-    Kern k(grenze, {[] { return uhrzeit; }, [&] { return jetzt; }});
+    Kern k(grenze, {[] { return uhrzeit; }});
     k.erschaffen(Bedienung{});
     grenze.probe = [](const char* ort) {
         if (std::strcmp(ort, "Timer1Timer") == 0) throw std::runtime_error("Probe");
     };
     jetzt = 40 * ms;
     const std::uint64_t ticks = k.ticks();
-    EXPECT_EQ(k.wecken().ticks, 20); // twenty ticks, each ended by its fault at its start
+    EXPECT_EQ(k.wecken(jetzt).ticks, 20); // twenty ticks, each ended by its fault at its start
     EXPECT_EQ(k.ticks(), ticks);
     EXPECT_EQ(grenze.fehler(), 20);
     EXPECT_EQ(grenze.gezeigt, 1);
@@ -330,7 +329,7 @@ TEST(Kern, FehlerEinmalGemeldetUndDasProgrammGehtWeiter) {
     EXPECT_EQ(k.bedienung().dt_scroll, 30); // the scroll bar moved all the same
     grenze.probe = nullptr;
     jetzt += 8 * ms;
-    EXPECT_EQ(k.wecken().ticks, 4);
+    EXPECT_EQ(k.wecken(jetzt).ticks, 4);
     EXPECT_EQ(k.ticks(), ticks + 4);
 }
 

@@ -1,0 +1,140 @@
+#include "steuerung.h"
+
+#include <algorithm>
+
+namespace kwiek {
+
+namespace {
+
+const Steuerelement& eintrag(int i) { return steuerelemente[static_cast<std::size_t>(i)]; }
+
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string> zeichen(const std::string& text) {
+    std::vector<std::string> z;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
+        z.push_back(text.substr(i, n));
+        i += n;
+    }
+    return z;
+}
+
+bool ist(const std::string& zeichen, char buchstabe) {
+    if (zeichen.size() != 1) return false;
+    char c = zeichen[0];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return c == buchstabe;
+}
+
+// The controls of a window that Tab visits, in its order.
+std::vector<int> tabfolge(Fensterlage f) {
+    std::vector<int> folge;
+    for (int i = 0; i < steuer_zahl; ++i)
+        if (eintrag(i).fenster == f && eintrag(i).tab >= 0) folge.push_back(i);
+    std::sort(folge.begin(), folge.end(), [](int a, int b) { return eintrag(a).tab < eintrag(b).tab; });
+    return folge;
+}
+
+bool nur(const Tastendruck& t) { return !t.alt && !t.strg && !t.meta; }
+
+} // namespace
+
+std::string beschriftung(int steuer, Sprache s) {
+    const Steuerelement& e = eintrag(steuer);
+    return wort(s, kontext(e.fenster), e.text);
+}
+
+char kuerzel(int steuer, Sprache s) {
+    const Steuerelement& e = eintrag(steuer);
+    if (e.kuerzel == 0) return 0;
+    const std::string quelle(1, e.kuerzel);
+    const std::string kommentar = std::string("access letter of \"") + e.text + "\", one of its letters";
+    const std::string k = wort(s, kontext(e.fenster), quelle.c_str(), kommentar.c_str());
+    return k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z' ? k[0] : 0;
+}
+
+int unterstrichen(int steuer, Sprache s) {
+    const char k = kuerzel(steuer, s);
+    if (k == 0) return -1;
+    const std::vector<std::string> z = zeichen(beschriftung(steuer, s));
+    const int n = static_cast<int>(z.size());
+    const int stelle = eintrag(steuer).kuerzelstelle;
+    if (stelle >= 0 && stelle < n && ist(z[static_cast<std::size_t>(stelle)], k)) return stelle;
+    for (int i = 0; i < n; ++i)
+        if ((i == 0 || z[static_cast<std::size_t>(i - 1)] == " ") && ist(z[static_cast<std::size_t>(i)], k)) return i;
+    for (int i = 0; i < n; ++i)
+        if (ist(z[static_cast<std::size_t>(i)], k)) return i;
+    return -1;
+}
+
+std::vector<std::string> tastennamen(int steuer, Sprache s) {
+    std::vector<std::string> t;
+    if (const char k = kuerzel(steuer, s)) t.push_back(std::string("Alt+") + k);
+    if (eintrag(steuer).standard) t.insert(t.end(), {"Return", "Enter"});
+    return t;
+}
+
+Bedeutung bedeutung(const Tastenlage& lage, const Tastendruck& t) {
+    using W = Bedeutung::Was;
+    // A window behind the modal one, or behind an error report, takes no key.
+    if (lage.meldung || lage.wo != lage.aktiv) return {W::geschluckt};
+    if (t.taste == Taste::buchstabe && t.alt && !t.strg && !t.meta) {
+        for (int i = 0; i < steuer_zahl; ++i)
+            if (eintrag(i).fenster == lage.wo && eintrag(i).art == Art::knopf && kuerzel(i, lage.sprache) == t.buchstabe)
+                return {W::druecken, i};
+        return {}; // a letter no panel has: the toolkit's
+    }
+    if ((t.taste == Taste::eingabe || t.taste == Taste::enter) && nur(t) && !t.umschalt) {
+        for (int i = 0; i < steuer_zahl; ++i)
+            if (eintrag(i).fenster == lage.wo && eintrag(i).standard) return {W::druecken, i};
+        return {};
+    }
+    if (t.taste == Taste::tab && nur(t)) {
+        const int ziel = naechster_fokus(lage.wo, lage.fokus, t.umschalt);
+        return ziel < 0 ? Bedeutung{} : Bedeutung{W::fokus, ziel};
+    }
+    if (t.taste == Taste::escape && lage.wo == Fensterlage::simulation) return {W::geschluckt}; // only "Zurück" leaves it
+    // A scroll bar's keys follow its thumb; with any modifier they are the toolkit's.
+    if (lage.fokus >= 0 && eintrag(lage.fokus).fenster == lage.wo && eintrag(lage.fokus).art == Art::schieber && nur(t) &&
+        !t.umschalt) {
+        const Steuerelement& s = eintrag(lage.fokus);
+        int wert = lage.wert;
+        switch (t.taste) {
+        case Taste::links:
+        case Taste::hoch:
+        case Taste::bild_hoch: wert -= 1; break;
+        case Taste::rechts:
+        case Taste::runter:
+        case Taste::bild_runter: wert += 1; break;
+        case Taste::pos1: wert = s.min; break;
+        case Taste::ende: wert = s.max; break;
+        default: return {};
+        }
+        return {W::stellen, lage.fokus, in_bereich(s, wert)};
+    }
+    return {};
+}
+
+int erster_fokus(Fensterlage f) {
+    const std::vector<int> folge = tabfolge(f);
+    return folge.empty() ? -1 : folge.front();
+}
+
+int naechster_fokus(Fensterlage f, int jetzt, bool rueckwaerts) {
+    const std::vector<int> folge = tabfolge(f);
+    if (folge.empty()) return -1;
+    const auto da = std::find(folge.begin(), folge.end(), jetzt);
+    if (da == folge.end()) return rueckwaerts ? folge.back() : folge.front();
+    const auto n = static_cast<std::ptrdiff_t>(folge.size());
+    const std::ptrdiff_t i = da - folge.begin();
+    return folge[static_cast<std::size_t>((i + (rueckwaerts ? n - 1 : 1)) % n)];
+}
+
+int fokus_nach_meldung(Fensterlage aktiv, int vorher) {
+    const std::vector<int> folge = tabfolge(aktiv);
+    if (std::find(folge.begin(), folge.end(), vorher) != folge.end()) return vorher;
+    return erster_fokus(aktiv);
+}
+
+} // namespace kwiek

@@ -1,0 +1,495 @@
+// The controls as the core describes them for both front ends, without any
+// window: the table, the keys, the focus, the geometry at many sizes, the
+// pacing and the words, each as a table of cases.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kern.h"
+#include "lage.h"
+#include "steuerung.h"
+#include "worte.h"
+
+using namespace kwiek;
+
+namespace {
+
+constexpr auto S = Fensterlage::simulation;
+constexpr auto T = Fensterlage::titel;
+using W = Bedeutung::Was;
+
+int nr(Fensterlage f, const char* name) {
+    const int i = steuer_nummer(f, name);
+    EXPECT_GE(i, 0) << name;
+    return i;
+}
+
+Tastendruck taste(Taste t, bool alt = false, bool umschalt = false, bool strg = false) {
+    Tastendruck d;
+    d.taste = t;
+    d.alt = alt;
+    d.umschalt = umschalt;
+    d.strg = strg;
+    return d;
+}
+Tastendruck alt(char b) {
+    Tastendruck d = taste(Taste::buchstabe, true);
+    d.buchstabe = b;
+    return d;
+}
+
+} // namespace
+
+TEST(Steuerung, JedesSteuerelementEinmalUndImBereich) {
+    std::set<std::pair<int, std::string>> namen;
+    for (const Steuerelement& s : steuerelemente) {
+        EXPECT_TRUE(namen.insert({int(s.fenster), s.name}).second) << s.name;
+        EXPECT_LE(s.min, s.wert) << s.name;
+        EXPECT_LE(s.wert, s.max) << s.name;
+        EXPECT_EQ(s.ereignis.has_value(), s.art != Art::beschriftung && s.art != Art::titel) << s.name;
+        if (s.art == Art::knopf) {
+            EXPECT_EQ(s.tab, -1) << s.name << ": the panels take no focus";
+        }
+        if (s.art == Art::kasten || s.art == Art::schieber) {
+            EXPECT_GE(s.tab, 0) << s.name;
+        }
+        if (s.ereignis) {
+            EXPECT_EQ(steuer_fuer(*s.ereignis), &s) << s.name;
+        }
+    }
+    // one default panel, in the title window
+    int standard = 0;
+    for (const Steuerelement& s : steuerelemente) standard += s.standard;
+    EXPECT_EQ(standard, 1);
+    EXPECT_TRUE(steuer(T, "Panel2").standard);
+    // the layout's values as the core starts with them
+    const Bedienung b;
+    EXPECT_FALSE(b.netz);
+    EXPECT_TRUE(b.schwarm);
+    EXPECT_FALSE(b.interaktion);
+    EXPECT_TRUE(b.reflexion);
+    EXPECT_EQ(b.v_scroll, 10);
+    EXPECT_EQ(b.s_scroll, 10);
+    EXPECT_EQ(b.dt_scroll, 10);
+    EXPECT_EQ(b.breite, 615);
+    EXPECT_EQ(b.hoehe, 585);
+}
+
+// The core brings every value into its control's range, the layout's as well.
+TEST(Steuerung, WertAusserhalbDesBereichs) {
+    struct Fall {
+        Ereignis e;
+        int wert, soll;
+    };
+    const Fall faelle[] = {
+        {Ereignis::v_scroll, 500, 100}, {Ereignis::v_scroll, -5, 0},   {Ereignis::v_scroll, 0, 0},
+        {Ereignis::s_scroll, 0, 1},     {Ereignis::s_scroll, 101, 100}, {Ereignis::dt_scroll, -1000, 1},
+        {Ereignis::dt_scroll, 37, 37},  {Ereignis::netz_box, 7, 1},     {Ereignis::reflexion_box, -3, 0},
+    };
+    for (const Fall& f : faelle) {
+        Fehlergrenze grenze;
+        Kern k(grenze, {[] { return 0u; }});
+        k.erschaffen(Bedienung{});
+        k.ereignis(f.e, f.wert);
+        EXPECT_EQ(k.wert(steuer_nummer(S, steuer_fuer(f.e)->name)), f.soll) << steuer_fuer(f.e)->name << " " << f.wert;
+        EXPECT_EQ(grenze.fehler(), 0);
+    }
+    // s_scroll at 0 would make the world window empty and its factors infinite: never
+    Fehlergrenze grenze;
+    Kern k(grenze, {[] { return 0u; }});
+    Bedienung layout;
+    layout.s_scroll = 0;
+    layout.dt_scroll = 1000;
+    k.erschaffen(layout);
+    EXPECT_EQ(k.bedienung().s_scroll, 1);
+    EXPECT_EQ(k.bedienung().dt_scroll, 100);
+    k.ereignis(Ereignis::s_scroll, 0);
+    EXPECT_EQ(k.zustand().xmax, 1.0);
+    EXPECT_EQ(grenze.fehler(), 0);
+}
+
+// What each key means, in the window that has it.
+TEST(Steuerung, Tasten) {
+    struct Fall {
+        const char* was;
+        Fensterlage wo, aktiv;
+        bool meldung;
+        const char* fokus; // in wo
+        int wert;
+        Sprache sprache;
+        Tastendruck t;
+        Bedeutung soll;
+    };
+    const int v = nr(S, "v_scroll"), dt = nr(S, "dt_scroll"), box = nr(S, "CheckBox1");
+    const Fall faelle[] = {
+        {"Alt+S in the title", T, T, false, nullptr, 0, Sprache::de, alt('S'), {W::druecken, nr(T, "Panel2")}},
+        {"Alt+E in the title", T, T, false, nullptr, 0, Sprache::de, alt('E'), {W::druecken, nr(T, "Panel1")}},
+        {"Return in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::eingabe), {W::druecken, nr(T, "Panel2")}},
+        {"Enter in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::enter), {W::druecken, nr(T, "Panel2")}},
+        {"Shift+Return in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::eingabe, false, true), {}},
+        {"Ctrl+Return in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::eingabe, false, false, true), {}},
+        {"Return in the simulation", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::eingabe), {}},
+        {"Alt+M", S, S, false, "CheckBox1", 0, Sprache::de, alt('M'), {W::druecken, nr(S, "mittepanel")}},
+        {"Alt+G", S, S, false, "CheckBox1", 0, Sprache::de, alt('G'), {W::druecken, nr(S, "generatorpanel")}},
+        {"Alt+E", S, S, false, "v_scroll", 10, Sprache::de, alt('E'), {W::druecken, nr(S, "zeichenpanel")}},
+        {"Alt+S", S, S, false, nullptr, 0, Sprache::de, alt('S'), {W::druecken, nr(S, "Panel2")}},
+        {"Alt+Z", S, S, false, nullptr, 0, Sprache::de, alt('Z'), {W::druecken, nr(S, "Beenden")}},
+        {"Alt+Q: nobody's", S, S, false, nullptr, 0, Sprache::de, alt('Q'), {}},
+        {"Alt+B in German", S, S, false, nullptr, 0, Sprache::de, alt('B'), {}},
+        {"Alt+B in English", S, S, false, nullptr, 0, Sprache::en, alt('B'), {W::druecken, nr(S, "Beenden")}},
+        {"Alt+Z in English", S, S, false, nullptr, 0, Sprache::en, alt('Z'), {}},
+        {"Alt+C in English", S, S, false, nullptr, 0, Sprache::en, alt('C'), {W::druecken, nr(S, "mittepanel")}},
+        {"Alt+D in English", S, S, false, nullptr, 0, Sprache::en, alt('D'), {W::druecken, nr(S, "zeichenpanel")}},
+        {"Alt+E in the English title", T, T, false, nullptr, 0, Sprache::en, alt('E'), {W::druecken, nr(T, "Panel1")}},
+        // only the active window takes a press
+        {"Alt+E behind the modal window", T, S, false, nullptr, 0, Sprache::de, alt('E'), {W::geschluckt}},
+        {"Return behind the modal window", T, S, false, nullptr, 0, Sprache::de, taste(Taste::eingabe), {W::geschluckt}},
+        {"Alt+S under an error report", S, S, true, nullptr, 0, Sprache::de, alt('S'), {W::geschluckt}},
+        {"Escape in the simulation", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::escape), {W::geschluckt}},
+        {"Escape in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::escape), {}},
+        // the scroll bars' keys follow the thumb
+        {"Left", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::links), {W::stellen, v, 9}},
+        {"Up", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::hoch), {W::stellen, v, 9}},
+        {"Page Up", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::bild_hoch), {W::stellen, v, 9}},
+        {"Right", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::rechts), {W::stellen, v, 11}},
+        {"Down", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::runter), {W::stellen, v, 11}},
+        {"Page Down", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::bild_runter), {W::stellen, v, 11}},
+        {"Home", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::pos1), {W::stellen, v, 0}},
+        {"Home dt", S, S, false, "dt_scroll", 10, Sprache::de, taste(Taste::pos1), {W::stellen, dt, 1}},
+        {"End", S, S, false, "dt_scroll", 10, Sprache::de, taste(Taste::ende), {W::stellen, dt, 100}},
+        {"Left at the end", S, S, false, "dt_scroll", 1, Sprache::de, taste(Taste::links), {W::stellen, dt, 1}},
+        {"Right at the end", S, S, false, "v_scroll", 100, Sprache::de, taste(Taste::rechts), {W::stellen, v, 100}},
+        {"Shift+Left: the toolkit's", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::links, false, true), {}},
+        {"Ctrl+Left: the toolkit's", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::links, false, false, true), {}},
+        {"Left on a check box", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::links), {}},
+        // Tab goes round the window's controls
+        {"Tab", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::tab), {W::fokus, nr(S, "schwarmbox")}},
+        {"Tab from s_scroll", S, S, false, "s_scroll", 10, Sprache::de, taste(Taste::tab), {W::fokus, nr(S, "interaktion")}},
+        {"Tab from the last", S, S, false, "reflexionsbox", 1, Sprache::de, taste(Taste::tab), {W::fokus, box}},
+        {"Shift+Tab from the first", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::tab, false, true),
+         {W::fokus, nr(S, "reflexionsbox")}},
+        {"Tab from nothing", S, S, false, nullptr, 0, Sprache::de, taste(Taste::tab), {W::fokus, box}},
+        {"Tab in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::tab), {}},
+        {"Alt+Tab", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::tab, true), {}},
+    };
+    for (const Fall& f : faelle) {
+        Tastenlage l;
+        l.wo = f.wo;
+        l.aktiv = f.aktiv;
+        l.meldung = f.meldung;
+        l.fokus = f.fokus ? nr(f.wo, f.fokus) : -1;
+        l.wert = f.wert;
+        l.sprache = f.sprache;
+        const Bedeutung b = bedeutung(l, f.t);
+        EXPECT_EQ(int(b.was), int(f.soll.was)) << f.was;
+        EXPECT_EQ(b, f.soll) << f.was << ": steuer " << b.steuer << " wert " << b.wert;
+    }
+}
+
+// The core's own answer takes the window that shows, the report and the values from its state.
+TEST(Steuerung, TasteAusDemZustandDesKerns) {
+    struct Grenze final : Fehlergrenze {
+        bool offen = false;
+        bool frei() const override { return !offen; }
+    } grenze;
+    Kern k(grenze, {[] { return 0u; }});
+    k.erschaffen(Bedienung{});
+    const int v = nr(S, "v_scroll");
+    EXPECT_EQ(k.taste(T, -1, alt('S'), Sprache::de), (Bedeutung{W::druecken, nr(T, "Panel2")}));
+    EXPECT_EQ(k.taste(S, -1, alt('S'), Sprache::de).was, W::geschluckt); // the simulation window is hidden
+    k.ereignis(Ereignis::start_panel);
+    EXPECT_EQ(k.taste(T, -1, alt('E'), Sprache::de).was, W::geschluckt);
+    k.ereignis(Ereignis::v_scroll, 42);
+    EXPECT_EQ(k.taste(S, v, taste(Taste::rechts), Sprache::de), (Bedeutung{W::stellen, v, 43}));
+    grenze.offen = true;
+    EXPECT_EQ(k.taste(S, v, taste(Taste::rechts), Sprache::de).was, W::geschluckt);
+}
+
+TEST(Steuerung, Fokus) {
+    EXPECT_EQ(erster_fokus(S), nr(S, "CheckBox1"));
+    EXPECT_EQ(erster_fokus(T), -1); // the title's panels take no focus
+    EXPECT_EQ(Kern::fokus_beim_zeigen(S), nr(S, "CheckBox1"));
+    // the layout's Tab order, round
+    const std::vector<const char*> reihe = {"CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox"};
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        const int jetzt = nr(S, reihe[i]);
+        EXPECT_EQ(naechster_fokus(S, jetzt, false), nr(S, reihe[(i + 1) % reihe.size()])) << reihe[i];
+        EXPECT_EQ(naechster_fokus(S, jetzt, true), nr(S, reihe[(i + reihe.size() - 1) % reihe.size()])) << reihe[i];
+    }
+    // after an error report: where it was, while that is the active window's
+    EXPECT_EQ(fokus_nach_meldung(S, nr(S, "dt_scroll")), nr(S, "dt_scroll"));
+    EXPECT_EQ(fokus_nach_meldung(S, -1), nr(S, "CheckBox1"));
+    EXPECT_EQ(fokus_nach_meldung(S, nr(S, "Panel2")), nr(S, "CheckBox1")); // a panel never had it
+    EXPECT_EQ(fokus_nach_meldung(T, nr(S, "dt_scroll")), -1);              // "Zurück" came meanwhile
+}
+
+TEST(Steuerung, FokusmarkeNachDerLetztenEingabe) {
+    Fehlergrenze grenze;
+    Kern k(grenze, {[] { return 0u; }});
+    EXPECT_FALSE(k.fokusmarke()); // the mouse alone sees the windows as designed
+    k.eingabe(Eingabe::taste);
+    EXPECT_TRUE(k.fokusmarke());
+    k.eingabe(Eingabe::taste);
+    EXPECT_TRUE(k.fokusmarke());
+    k.eingabe(Eingabe::maus);
+    EXPECT_FALSE(k.fokusmarke());
+}
+
+// The words of every control from the one catalogue, in both languages.
+TEST(Steuerung, BeschriftungenUndKuerzel) {
+    struct Fall {
+        Fensterlage f;
+        const char* name;
+        Sprache s;
+        const char* text;
+        char kuerzel;
+        int stelle;
+    };
+    const Fall faelle[] = {
+        {T, "Panel2", Sprache::de, "Start", 'S', 0},
+        {T, "Panel1", Sprache::de, "Ende", 'E', 0},
+        {T, "Panel1", Sprache::en, "End", 'E', 0},
+        {S, "mittepanel", Sprache::de, "System Schwarmmitte", 'M', 14},
+        {S, "mittepanel", Sprache::en, "Centre on swarm", 'C', 0},
+        {S, "generatorpanel", Sprache::de, "Schwarm generieren", 'G', 8},
+        {S, "zeichenpanel", Sprache::de, "Schwarm zeichnen", 'E', 9},
+        {S, "zeichenpanel", Sprache::en, "Draw swarm", 'D', 0},
+        {S, "Panel2", Sprache::en, "Stop", 'S', 0},
+        {S, "Beenden", Sprache::de, "Zurück", 'Z', 0},
+        {S, "Beenden", Sprache::en, "Back", 'B', 0},
+        {S, "CheckBox1", Sprache::en, "Draw net", 0, -1},
+        {S, "v_scroll", Sprache::en, "v- scale", 0, -1},
+        {S, "Label1", Sprache::de, "v- Masstab", 0, -1},
+    };
+    for (const Fall& f : faelle) {
+        const int i = nr(f.f, f.name);
+        EXPECT_EQ(beschriftung(i, f.s), f.text) << f.name;
+        EXPECT_EQ(kuerzel(i, f.s), f.kuerzel) << f.name;
+        EXPECT_EQ(unterstrichen(i, f.s), f.stelle) << f.name;
+    }
+    EXPECT_EQ(tastennamen(nr(T, "Panel2"), Sprache::de), (std::vector<std::string>{"Alt+S", "Return", "Enter"}));
+    EXPECT_EQ(tastennamen(nr(S, "Beenden"), Sprache::en), (std::vector<std::string>{"Alt+B"}));
+    // In each language every panel has a letter of its caption, and no two of a window alike.
+    for (Sprache s : {Sprache::de, Sprache::en})
+        for (Fensterlage f : {S, T}) {
+            std::set<char> gesehen;
+            for (int i = 0; i < steuer_zahl; ++i) {
+                if (steuerelemente[i].fenster != f || steuerelemente[i].art != Art::knopf) continue;
+                const char k = kuerzel(i, s);
+                EXPECT_TRUE(k >= 'A' && k <= 'Z') << steuerelemente[i].name;
+                EXPECT_TRUE(gesehen.insert(k).second) << steuerelemente[i].name << " " << k;
+                EXPECT_GE(unterstrichen(i, s), 0) << steuerelemente[i].name;
+            }
+        }
+    // The sign of an error without text, in words.
+    EXPECT_EQ(wort(Sprache::de, unbekannter_fehler_kontext, unbekannter_fehler), "unbekannter Fehler");
+    EXPECT_EQ(wort(Sprache::en, unbekannter_fehler_kontext, unbekannter_fehler), "unknown error");
+    EXPECT_EQ(wort(Sprache::en, "nirgends", "gibt es nicht"), "gibt es nicht");
+}
+
+TEST(Steuerung, SpracheAusDerErstenSprache) {
+    const std::pair<const char*, Sprache> faelle[] = {
+        {"en", Sprache::en}, {"en-GB", Sprache::en}, {"en_US", Sprache::en}, {"de-DE", Sprache::de}, {"fr", Sprache::de},
+        {"C", Sprache::de},  {"POSIX", Sprache::de}, {"", Sprache::de},      {"eng", Sprache::de},
+    };
+    for (const auto& [erste, soll] : faelle) EXPECT_EQ(sprache_aus(erste), soll) << erste;
+}
+
+namespace {
+
+struct Groesse {
+    int breite, hoehe;
+};
+const Groesse groessen[] = {{150, 100}, {390, 844}, {844, 390}, {510, 166}, {433, 584}, {640, 480}, {800, 600},
+                            {800, 585}, {800, 584}, {1024, 600}, {1024, 1280}, {1920, 1080}, {3840, 2160}, {285, 451}};
+
+// What may never happen at any size: controls over one another, a control
+// outside its window's content or its panel, content larger than the area
+// where the area holds everything.
+void pruefe(Fensterlage f, const Lage& l, Groesse g, const Schriftmasse& m) {
+    const std::string wo = std::string(f == S ? "simulation " : "titel ") + std::to_string(g.breite) + "x" + std::to_string(g.hoehe);
+    const Feld inhalt{0, 0, l.breite, l.hoehe};
+    EXPECT_GE(l.breite, g.breite) << wo;
+    EXPECT_GE(l.hoehe, g.hoehe) << wo;
+    const Feld mindest = mindestgroesse(f, m);
+    if (g.breite >= mindest.breite) {
+        EXPECT_EQ(l.breite, g.breite) << wo;
+    }
+    if (g.breite >= mindest.breite && g.hoehe >= mindest.hoehe && !l.untereinander) {
+        EXPECT_EQ(l.hoehe, g.hoehe) << wo;
+    }
+    std::vector<int> da;
+    for (int i = 0; i < steuer_zahl; ++i) {
+        const Feld& feld = l.felder[static_cast<std::size_t>(i)];
+        if (steuerelemente[i].fenster != f) {
+            EXPECT_TRUE(feld.leer()) << wo << " " << steuerelemente[i].name;
+            continue;
+        }
+        const bool titel = steuerelemente[i].art == Art::titel;
+        if (!titel) {
+            EXPECT_TRUE(inhalt.enthaelt(feld)) << wo << " " << steuerelemente[i].name;
+            EXPECT_GE(feld.hoehe, std::min(knopf_mindesthoehe(m), steuerelemente[i].entwurf.hoehe)) << wo;
+        }
+        if (f == S) {
+            EXPECT_TRUE(l.tafel.enthaelt(feld)) << wo << " " << steuerelemente[i].name;
+        }
+        if (steuerelemente[i].art == Art::knopf) {
+            EXPECT_GE(feld.breite, m.knopftext + 14) << wo << " " << steuerelemente[i].name;
+        }
+        da.push_back(i);
+    }
+    for (int a : da)
+        for (int b : da) {
+            if (a >= b) continue;
+            const Steuerelement &sa = steuerelemente[a], &sb = steuerelemente[b];
+            if (sa.art == Art::titel && sb.art == Art::titel) continue; // the shadow is meant to lie under the title
+            // A control that takes focus keeps its mark's ring free as well.
+            const Feld fa = sa.tab >= 0 ? fokusring(l.felder[a]) : l.felder[a];
+            EXPECT_FALSE(fa.schneidet(l.felder[b])) << wo << ": " << sa.name << " over " << sb.name;
+            EXPECT_FALSE(l.felder[a].schneidet(l.felder[b])) << wo << ": " << sa.name << " over " << sb.name;
+        }
+    if (f == S) {
+        EXPECT_FALSE(l.plot.schneidet(l.tafel)) << wo;
+        EXPECT_TRUE(inhalt.enthaelt(l.plot)) << wo;
+        EXPECT_TRUE(inhalt.enthaelt(l.tafel)) << wo;
+        EXPECT_GE(l.plot.breite, plot_mindestens) << wo;
+        EXPECT_GE(l.plot.hoehe, plot_mindestens) << wo;
+    }
+}
+
+} // namespace
+
+TEST(Lage, KeinSteuerelementUeberEinemAnderenBeiKeinerGroesse) {
+    for (const Schriftmasse m : {Schriftmasse{}, Schriftmasse{19, 640, 40}, Schriftmasse{12, 500, 30}})
+        for (const Groesse g : groessen)
+            for (Fensterlage f : {S, T}) pruefe(f, lage(f, g.breite, g.hoehe, m), g, m);
+    // and every size in a sweep
+    for (int b = 100; b <= 1300; b += 7)
+        for (int h = 90; h <= 1000; h += 11)
+            for (Fensterlage f : {S, T}) pruefe(f, lage(f, b, h), {b, h}, {});
+}
+
+TEST(Lage, EntworfeneGroesseGibtDasEntworfene) {
+    const Lage s = simulationslage(800, 585);
+    EXPECT_FALSE(s.untereinander);
+    EXPECT_EQ(s.plot, (Feld{0, 0, 615, 585}));
+    EXPECT_EQ(s.tafel, (Feld{615, 0, 185, 585}));
+    const Lage t = titellage(800, 584);
+    for (int i = 0; i < steuer_zahl; ++i) {
+        const Steuerelement& e = steuerelemente[i];
+        const Feld ist = e.fenster == S ? s.felder[i].verschoben(-s.tafel.x, -s.tafel.y) : t.felder[i];
+        EXPECT_EQ(ist, e.entwurf) << e.name;
+    }
+    EXPECT_EQ(s.breite, 800);
+    EXPECT_EQ(s.hoehe, 585);
+    EXPECT_EQ(t.breite, 800);
+    EXPECT_EQ(t.hoehe, 584);
+}
+
+TEST(Lage, KleineUndGrosseFenster) {
+    const int start = nr(T, "Panel2"), ende = nr(T, "Panel1"), zurueck = nr(S, "Beenden"), mitte = nr(S, "mittepanel");
+    // The title window below 434 pixels: "Ende" moved in, "Start" clear of it.
+    const Lage t433 = titellage(433, 584);
+    EXPECT_EQ(t433.felder[ende], (Feld{232, 487, 193, 41}));
+    EXPECT_EQ(t433.felder[start], (Feld{31, 487, 193, 41}));
+    const Lage t510 = titellage(510, 166);
+    EXPECT_EQ(t510.felder[ende].y, 166 - 8 - 41);
+    EXPECT_FALSE(t510.felder[ende].schneidet(t510.felder[start]));
+    const Lage t150 = titellage(150, 100);
+    EXPECT_EQ(t150.felder[start].breite, 63); // two narrower panels side by side
+    EXPECT_EQ(t150.felder[ende].x, 150 - 8 - 63);
+    EXPECT_EQ(t150.felder[ende].y, 89 + 8); // under the title, and the window scrolls
+    EXPECT_EQ(t150.hoehe, 89 + 8 + 41 + 8);
+    const Lage t90 = titellage(90, 200);
+    EXPECT_EQ(t90.felder[start].x, t90.felder[ende].x); // stacked
+    EXPECT_LT(t90.felder[start].y, t90.felder[ende].y);
+    // The 640 x 480 screen's window (632 x 453 inside the designed frame): the panel beside,
+    // its buttons lower.
+    const Lage s640 = simulationslage(632, 453);
+    EXPECT_FALSE(s640.untereinander);
+    EXPECT_EQ(s640.plot.breite, 632 - 185);
+    EXPECT_EQ(s640.felder[zurueck], (Feld{632 - 185 + 1, 452 - 30, 183, 30}));
+    // A phone held upright: the panel under the plot, the buttons beside its other controls.
+    const Lage s390 = simulationslage(390, 844);
+    EXPECT_TRUE(s390.untereinander);
+    EXPECT_EQ(s390.plot, (Feld{0, 0, 390, 844 - 301}));
+    EXPECT_EQ(s390.felder[mitte], (Feld{185, 844 - 301 + 8, 197, 41}));
+    EXPECT_EQ(s390.felder[zurueck].y, 844 - 301 + 8 + 4 * 41);
+    // Too narrow for the buttons beside: under them, and the window scrolls.
+    const Lage s150 = simulationslage(150, 100);
+    EXPECT_TRUE(s150.untereinander);
+    EXPECT_EQ(s150.breite, 185);
+    EXPECT_EQ(s150.hoehe, 100 + 506);
+    // 4K: the panel beside, as designed, the plot takes the rest.
+    const Lage s4k = simulationslage(3840, 2160);
+    EXPECT_EQ(s4k.plot, (Feld{0, 0, 3655, 2160}));
+    EXPECT_EQ(s4k.felder[zurueck], (Feld{3656, 2159 - 41, 183, 41}));
+    // The least the desktop window keeps: every button at its least height.
+    EXPECT_EQ(mindestgroesse(S), (Feld{0, 0, 285, 289 + 3 + 8 + 1 + 5 * (15 + 14)}));
+}
+
+TEST(Lage, Platzieren) {
+    struct Fall {
+        Feld rahmen, verfuegbar, ziel;
+    };
+    const Feld simulation{66, 37, 808, 612}, titel{9, 35, 808, 611};
+    const Fall faelle[] = {
+        {simulation, {0, 0, 1024, 768}, simulation},
+        {simulation, {0, 0, 873, 649}, {65, 37, 808, 612}},
+        {simulation, {0, 0, 640, 480}, {0, 0, 640, 480}},
+        {titel, {0, 0, 1024, 600}, {9, 0, 808, 600}},
+        {simulation, {1024, 0, 800, 600}, {1024, 0, 800, 600}},
+        {titel, {0, 0, 0, 0}, titel},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(platzieren(f.rahmen, f.verfuegbar), f.ziel);
+}
+
+// When the core wants to be woken: every frame while its window shows, every 50 ms while
+// hidden, not at all while stopped or ended.
+TEST(Takt, NaechstesWecken) {
+    using A = Weckplan::Art;
+    Fehlergrenze grenze;
+    Kern k(grenze, {[] { return 0u; }});
+    EXPECT_EQ(k.weckplan(), Weckplan{}); // before the window exists
+    k.erschaffen(Bedienung{}, {true, 2}, 0);
+    EXPECT_EQ(k.weckplan(), (Weckplan{A::nach_ms, 50}));
+    k.ereignis(Ereignis::start_panel);
+    EXPECT_EQ(k.weckplan(), (Weckplan{A::frame, 2}));
+    k.ereignis(Ereignis::stop_panel);
+    EXPECT_EQ(k.weckplan(), Weckplan{});
+    k.ereignis(Ereignis::zurueck_panel);
+    EXPECT_EQ(k.weckplan(), Weckplan{}); // stopped stays stopped, hidden or not
+    k.ereignis(Ereignis::stop_panel);
+    EXPECT_EQ(k.weckplan(), (Weckplan{A::nach_ms, 50}));
+    k.intervall(120, 0);
+    EXPECT_EQ(k.weckplan(), (Weckplan{A::nach_ms, 120}));
+    k.ereignis(Ereignis::start_panel);
+    EXPECT_EQ(k.weckplan(), (Weckplan{A::frame, 120}));
+    k.ereignis(Ereignis::ende_panel);
+    EXPECT_EQ(k.weckplan(), Weckplan{});
+    // a layout that stores the timer off
+    Kern aus(grenze, {[] { return 0u; }});
+    aus.erschaffen(Bedienung{}, {false, 2}, 0);
+    EXPECT_EQ(aus.weckplan(), Weckplan{});
+    EXPECT_FALSE(aus.laeuft());
+}
+
+// The time comes in with each call; "Stop" pressed twice counts afresh from the time it was told.
+TEST(Takt, ZeitKommtHerein) {
+    Fehlergrenze grenze;
+    Kern k(grenze, {[] { return 0u; }});
+    constexpr std::int64_t ms = 1'000'000;
+    k.erschaffen(Bedienung{}, {}, 1000 * ms);
+    EXPECT_EQ(k.wecken(1000 * ms).ticks, 0);
+    EXPECT_EQ(k.wecken(1010 * ms).ticks, 5);
+    k.ereignis(Ereignis::stop_panel, 0, 1011 * ms);
+    EXPECT_EQ(k.wecken(1100 * ms).ticks, 0);
+    k.ereignis(Ereignis::stop_panel, 0, 1200 * ms);
+    EXPECT_EQ(k.wecken(1204 * ms).ticks, 2); // nothing owed from the pause
+    k.ereignis(Ereignis::stop_panel);        // without a time: the last one told, 1204 ms
+    k.ereignis(Ereignis::stop_panel);
+    EXPECT_EQ(k.jetzt_ns(), 1204 * ms);
+    EXPECT_EQ(k.wecken(1210 * ms).ticks, 3);
+}
