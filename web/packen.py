@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Packs the page into one self-contained file: the module (with its
-WebAssembly inside), the page's style, its script joined from its parts, its
-English words from the program's catalogue, the title picture, the icon and
-the two fonts, each subset to the characters the page shows."""
+WebAssembly inside, and with it the program's words), the page's style, its
+script joined from its parts, the title picture, the icon and the two fonts,
+each subset to the characters the page shows in either language (its English
+from the program's catalogue)."""
 import argparse
 import base64
 import io
-import json
 import logging
 import os
 import re
@@ -58,7 +58,7 @@ def png_aus(datei, arbeit, name):
 
 # The page's script, joined in this order: each part defines what the ones
 # after it use, the last (seite.js) starts the page.
-SKRIPTTEILE = ["skript/woerter.js", "skript/kern.js", "skript/text.js", "skript/meldung.js", "skript/bild.js",
+SKRIPTTEILE = ["skript/kern.js", "skript/woerter.js", "skript/steuer.js", "skript/text.js", "skript/meldung.js", "skript/bild.js",
                "skript/lage.js", "skript/schieber.js", "skript/tasten.js", "skript/uhr.js", "seite.js"]
 PRUEFTEILE = ["tests/pruefhaken.js"] # the test page's hooks
 
@@ -81,11 +81,11 @@ def uebersetzungen(k):
     return " ".join(t for texte in k.values() for kommentare in texte.values() for t in kommentare.values())
 
 
-def zusammenfuegen(lies, woerter, pruef):
+def zusammenfuegen(lies, pruef):
     """The page's script: its parts in one closure, so that none of their names
     is the page's global, started with the test page's hooks or without any."""
     teile = SKRIPTTEILE[:-1] + (PRUEFTEILE if pruef else []) + SKRIPTTEILE[-1:]
-    text = ['"use strict";', "(function () {", "const KATALOG = " + json.dumps(woerter, ensure_ascii=False, sort_keys=True) + ";"]
+    text = ['"use strict";', "(function () {"]
     text += [lies(t) for t in teile]
     text += ["seiteStarten(" + ("pruefhaken" if pruef else "") + ");", "})();"]
     return "\n".join(text)
@@ -103,7 +103,7 @@ def main():
     a.add_argument("--res", required=True)
     a.add_argument("--arbeit", required=True)
     a.add_argument("--aus", required=True)
-    a.add_argument("--katalog", required=True) # the program's English, ui/i18n/kwiek_en.ts
+    a.add_argument("--katalog", required=True) # the program's English, ui/i18n/kwiek_en.ts, for the fonts
     a.add_argument("--pruef", action="store_true") # the test page: its hooks joined in
     w = a.parse_args()
     os.makedirs(w.arbeit, exist_ok=True)
@@ -127,7 +127,7 @@ def main():
         "@SYMBOL@": "data:image/png;base64," + symbol,
         "@TITELBILD@": "data:image/png;base64," + png_aus(os.path.join(w.res, "titel.bmp"), w.arbeit, "titel.png"),
         "@MODUL@": skript(modul),
-        "@SKRIPT@": skript(zusammenfuegen(lies, woerter, w.pruef)),
+        "@SKRIPT@": skript(zusammenfuegen(lies, w.pruef)),
     }
     for k, v in ersetzungen.items():
         if k not in seite:

@@ -79,9 +79,39 @@ struct Seite {
     web::Leinwandtext text;
     Bildmacher macher{text};
     Seitenbild bild;
+    Sprache sprache = Sprache::de;
+    std::string wort; // the last text asked for, until the next
 };
 
 std::unique_ptr<Seite> seite;
+
+// The page's monotonic clock (performance.now(), milliseconds) in the core's nanoseconds.
+std::int64_t ns(double ms) { return static_cast<std::int64_t>(ms * 1e6); }
+
+const char* text_aus(std::string t) {
+    seite->wort = std::move(t);
+    return seite->wort.c_str();
+}
+
+// A key as the browser names it (KeyboardEvent.code and .key) as the core's.
+Taste taste_aus(const std::string& code, const std::string& key) {
+    if (code.size() == 4 && code.compare(0, 3, "Key") == 0 && code[3] >= 'A' && code[3] <= 'Z') return Taste::buchstabe;
+    const struct {
+        const char* key;
+        Taste t;
+    } namen[] = {
+        {"Tab", Taste::tab},          {"Escape", Taste::escape},  {"ArrowLeft", Taste::links},
+        {"ArrowRight", Taste::rechts}, {"ArrowUp", Taste::hoch},   {"ArrowDown", Taste::runter},
+        {"PageUp", Taste::bild_hoch}, {"PageDown", Taste::bild_runter}, {"Home", Taste::pos1},
+        {"End", Taste::ende},
+    };
+    if (key == "Enter") return code == "NumpadEnter" ? Taste::enter : Taste::eingabe;
+    for (const auto& n : namen)
+        if (key == n.key) return n.t;
+    return Taste::sonstige;
+}
+
+Fensterlage fenster_aus(int f) { return f == 1 ? Fensterlage::simulation : Fensterlage::titel; }
 
 // The answer as one number: bits for the picture, the timer, the window, the
 // showing and closing of the dialog and the end; the ticks run above them.
@@ -109,9 +139,64 @@ using kwiek::web::bild_aus;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int kw_anfang() {
+// The program's start at the page's time jetzt_ms, in the language the
+// browser asks for first (sprache: navigator.languages[0]).
+EMSCRIPTEN_KEEPALIVE int kw_anfang(double jetzt_ms, const char* sprache) {
     seite = std::make_unique<Seite>();
-    return packen(seite->kern.erschaffen(Bedienung{}));
+    seite->sprache = sprache_aus(sprache);
+    return packen(seite->kern.erschaffen(Bedienung{}, Timerentwurf{}, ns(jetzt_ms)));
+}
+// The page's language: 1 English, 0 German.
+EMSCRIPTEN_KEEPALIVE int kw_englisch() { return seite->sprache == Sprache::en ? 1 : 0; }
+// A text of the program in the page's language, from the program's catalogue.
+EMSCRIPTEN_KEEPALIVE const char* kw_wort(const char* kontext, const char* quelle, const char* kommentar) {
+    return text_aus(wort(seite->sprache, kontext, quelle, kommentar));
+}
+// What names the core's sign for an error without words of its own, in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* kw_unbekannter_fehler() {
+    return text_aus(wort(seite->sprache, unbekannter_fehler_kontext, unbekannter_fehler));
+}
+
+// The controls of the core's table: a control's number by its window (0
+// title, 1 simulation) and its layout's name, -1 for none; its caption, the
+// character of it that shows the access letter (-1 none) and the keys that
+// press it ("Alt+S Return Enter"), in the page's language.
+EMSCRIPTEN_KEEPALIVE int kw_steuer(int fenster, const char* name) { return steuer_nummer(fenster_aus(fenster), name); }
+EMSCRIPTEN_KEEPALIVE const char* kw_beschriftung(int steuer) { return text_aus(beschriftung(steuer, seite->sprache)); }
+EMSCRIPTEN_KEEPALIVE int kw_unterstrichen(int steuer) { return unterstrichen(steuer, seite->sprache); }
+EMSCRIPTEN_KEEPALIVE const char* kw_tasten(int steuer) {
+    std::string t;
+    for (const std::string& n : tastennamen(steuer, seite->sprache)) t += (t.empty() ? "" : " ") + n;
+    return text_aus(t);
+}
+
+// What a key press means in window fenster, whose control fokus (-1 none) has
+// the focus: what (Bedeutung::Was) in the lowest four bits, the control + 1
+// above them, the value from bit 12.
+EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, const char* key, int alt, int strg,
+                                  int umschalt, int meta) {
+    Tastendruck t;
+    const std::string c = code;
+    t.taste = taste_aus(c, key);
+    t.buchstabe = t.taste == Taste::buchstabe ? c[3] : 0;
+    t.alt = alt != 0;
+    t.strg = strg != 0;
+    t.umschalt = umschalt != 0;
+    t.meta = meta != 0;
+    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache);
+    return static_cast<int>(b.was) | ((b.steuer + 1) << 4) | (b.wert << 12);
+}
+// A key (0) or the mouse (1) was pressed in the page; whether the focus mark shows now.
+EMSCRIPTEN_KEEPALIVE int kw_eingabe(int maus) {
+    seite->kern.eingabe(maus ? Eingabe::maus : Eingabe::taste);
+    return seite->kern.fokusmarke() ? 1 : 0;
+}
+// Where the focus goes when window fenster shows, and after an error report
+// closes over the active window aktiv with vorher having had it: a control's
+// number, -1 none.
+EMSCRIPTEN_KEEPALIVE int kw_fokus_beim_zeigen(int fenster) { return Kern::fokus_beim_zeigen(fenster_aus(fenster)); }
+EMSCRIPTEN_KEEPALIVE int kw_fokus_nach_meldung(int aktiv, int vorher) {
+    return fokus_nach_meldung(fenster_aus(aktiv), vorher);
 }
 
 // The number of an event by its name in ereignis.h, -1 for none: the page
@@ -143,11 +228,22 @@ EMSCRIPTEN_KEEPALIVE int kw_ereignis_nummer(const char* name) {
     return -1;
 }
 
-EMSCRIPTEN_KEEPALIVE int kw_ereignis(int e, int wert) {
+EMSCRIPTEN_KEEPALIVE int kw_ereignis(int e, int wert, double jetzt_ms) {
     if (e < 0 || e >= ereignis_zahl) return 0;
-    return packen(seite->kern.ereignis(static_cast<Ereignis>(e), wert));
+    return packen(seite->kern.ereignis(static_cast<Ereignis>(e), wert, ns(jetzt_ms)));
 }
-EMSCRIPTEN_KEEPALIVE int kw_wecken() { return packen(seite->kern.wecken()); }
+EMSCRIPTEN_KEEPALIVE int kw_wecken(double jetzt_ms) { return packen(seite->kern.wecken(ns(jetzt_ms))); }
+// When the core wants to be woken next: -1 not until an event, 0 at the next
+// frame, else in that many milliseconds.
+EMSCRIPTEN_KEEPALIVE int kw_weckplan() {
+    const Weckplan w = seite->kern.weckplan();
+    switch (w.art) {
+    case Weckplan::Art::frame: return 0;
+    case Weckplan::Art::nach_ms: return w.ms > 0 ? w.ms : 1;
+    case Weckplan::Art::keins: break;
+    }
+    return -1;
+}
 EMSCRIPTEN_KEEPALIVE int kw_groesse(int breite, int hoehe) { return packen(seite->kern.groesse(breite, hoehe)); }
 
 // The control's state as the core holds it: 0 to 6 the check boxes and scroll
@@ -167,6 +263,9 @@ EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
     default: return 0;
     }
 }
+// A control's value as the core holds it, by its number in the table (a check
+// box 0 or 1, "Stop" 1 while pressed in).
+EMSCRIPTEN_KEEPALIVE int kw_wert(int steuer) { return seite->kern.wert(steuer); }
 // The plot's designed size: 0 its width, 1 its height.
 EMSCRIPTEN_KEEPALIVE int kw_entwurf(int i) { return i == 0 ? Bedienung{}.breite : Bedienung{}.hoehe; }
 

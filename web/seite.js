@@ -1,38 +1,30 @@
-// The page: hands what the person does to the core as events, shows what the
-// core answers (which window shows, the canvas's picture, the timer) and
-// drives the core's clock. It decides nothing of the program. Its parts come
-// before it in the page's script, joined by the page's build (packen.py): the
-// words, the core's interface, the text interface, the error report, the
-// picture, the layout, the scroll bar, keys and focus, and the clock.
+// The page: hands what the person does to the core as events, with the
+// page's time, shows what the core answers (which window shows, the canvas's
+// picture, the words, where the focus goes) and wakes the core when it asks to
+// be woken. It decides nothing of the program. Its parts come before it in the
+// page's script, joined by the page's build (packen.py): the words, the core's
+// interface, the controls, the text interface, the error report, the picture,
+// the layout, the scroll bar, keys and focus, and the clock.
 //   beobachter: told of the page's parts, its pictures and its wake-ups (the
 //   test page's hooks; the page a person opens passes none)
 async function seiteStarten(beobachter = {}) {
   const $ = (id) => document.getElementById(id);
   const titel = $("titel"), dialog = $("Kwiekform");
-  const woerter = woerterAnbinden(KATALOG, navigator.languages?.length ? navigator.languages : [navigator.language]);
+  let kern = null;
   try {
-    woerter.uebersetzen();
     let beendet = false;
-    const tasten = tastenAnbinden({ beendet: () => beendet });
-    for (const t of tasten.tafeln) {
-      const { text, kuerzel } = woerter.tafel(t);
-      tasten.beschriften(t, text, kuerzel);
-    }
-    const meldung = meldungAnbinden({ wort: woerter.wort, zurueck: (z) => tasten.fokusZurueck(z) });
+    let tasten = null;
+    const meldung = meldungAnbinden({ unbekannterFehler: () => kern.unbekannterFehler(), zu: (v) => tasten.nachMeldung(v) });
     const text = textAnbinden();
     await text.geladen();
     const M = await KwiekModul({ kwiekText: text.kwiekText, kwiekMeldung: meldung.kwiekMeldung });
-    const kern = kernAnbinden(M);
+    kern = kernAnbinden(M);
     const bild = bildAnbinden({ M, gezeigt: () => beobachter.bild?.() });
 
     // ---- what the core answers
-    let laeuft = false;
     const antwort = (a) => {
       const w = kern.lesen(a);
       if (w.bild) bild.schulden();
-      laeuft = w.laeuft;
-      const gedrueckt = laeuft ? "false" : "true"; // written only when it changes: every frame passes here
-      if ($("Panel2s").getAttribute("aria-pressed") !== gedrueckt) $("Panel2s").setAttribute("aria-pressed", gedrueckt);
       if (w.anzeigen) zeigen();
       if (w.schliessen) schliessen();
       if (w.ende) ende();
@@ -40,21 +32,33 @@ async function seiteStarten(beobachter = {}) {
       uhr.planen();
       return a;
     };
-    const ereignis = (name, wert = 0) => (beendet ? 0 : antwort(M._kw_ereignis(kern.nummer(name), wert)));
+    const ereignis = (name, wert = 0) => (beendet ? 0 : antwort(M._kw_ereignis(kern.nummer(name), wert, kern.jetzt())));
+
+    // ---- the program, in the browser's first language; the page shows once it speaks it
+    const erste = kern.starten(navigator.languages?.[0] ?? navigator.language ?? "");
+    const woerter = woerterAnbinden(kern);
+    woerter.uebersetzen();
+    const steuer = steuerAnbinden(kern);
+    steuer.beschriften();
+    document.documentElement.classList.remove("laedt");
+    tasten = tastenAnbinden({ kern, steuer, ereignis, beendet: () => beendet });
 
     // ---- the controls: each shows the state the core holds, and hands its changes in
     const boxen = ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].map($);
     for (const b of boxen) b.addEventListener("change", () => ereignis(b.dataset.ereignis, b.checked ? 1 : 0));
     const schieber = ["v_scroll", "s_scroll", "dt_scroll"].map((id) => new Schieber($(id), (w) => ereignis($(id).dataset.ereignis, w)));
+    const stop = $("Panel2s");
     const abgleichen = () => {
       if (beendet) return;
       for (const b of boxen) {
-        const an = M._kw_bedienung(+b.dataset.stelle) !== 0;
+        const an = M._kw_wert(steuer.nummer(b)) !== 0;
         if (b.checked !== an) b.checked = an;
       }
-      for (const s of schieber) s.setzen(M._kw_bedienung(+s.el.dataset.stelle));
+      for (const s of schieber) s.setzen(M._kw_wert(steuer.nummer(s.el)));
+      const gedrueckt = M._kw_wert(steuer.nummer(stop)) !== 0 ? "true" : "false"; // written only when it changes: every frame passes here
+      if (stop.getAttribute("aria-pressed") !== gedrueckt) stop.setAttribute("aria-pressed", gedrueckt);
     };
-    for (const t of tasten.tafeln) {
+    for (const t of document.querySelectorAll(".tafel")) {
       t.addEventListener("pointerdown", () => t.classList.add("gedrueckt"));
       for (const art of ["pointerup", "pointerleave", "pointercancel"]) t.addEventListener(art, () => t.classList.remove("gedrueckt"));
       t.addEventListener("click", () => ereignis(t.dataset.ereignis));
@@ -78,14 +82,14 @@ async function seiteStarten(beobachter = {}) {
       titel.inert = true;
       dialog.hidden = false;
       lage.einpassen();
-      tasten.dialogZeigt();
+      tasten.fensterZeigt(kern.SIMULATION);
       // Shown and active: its activation handler runs once.
-      antwort(M._kw_ereignis(kern.nummer("zeigen"), 0));
+      antwort(M._kw_ereignis(kern.nummer("zeigen"), 0, kern.jetzt()));
     }
     function schliessen() {
       dialog.hidden = true;
       titel.inert = false;
-      tasten.fokusZurueck();
+      tasten.fensterZeigt(kern.TITEL);
     }
     function ende() {
       beendet = true;
@@ -96,25 +100,27 @@ async function seiteStarten(beobachter = {}) {
     }
 
     // ---- the clock
+    const bildFaellig = () => !beendet && bild.offen() && !dialog.hidden;
     const uhr = uhrAnbinden({
-      faellig: () => !beendet && (laeuft || (bild.offen() && !dialog.hidden)),
-      sichtbar: () => !dialog.hidden,
+      weckplan: () => (beendet ? -1 : M._kw_weckplan()),
+      bildFaellig,
       wecken() {
         if (beendet) return;
-        antwort(M._kw_wecken());
-        if (bild.offen() && !dialog.hidden) bild.zeigen();
+        antwort(M._kw_wecken(kern.jetzt()));
+        if (bildFaellig()) bild.zeigen();
         beobachter.rahmen?.();
       },
     });
 
     beobachter.bereit?.({ modul: M, ereignis, nummer: kern.nummer, rechtecke: bild.rechtecke, meldung: meldung.kwiekMeldung });
-    antwort(M._kw_anfang());
+    antwort(erste);
     lage.einpassen();
     bild.neueSkala(() => uhr.planen());
     await $("Image1").decode().catch(() => {});
     uhr.starten(() => beobachter.erstesBild?.(performance.now()));
   } catch (e) {
     console.error(e);
-    document.body.textContent = woerter.wort("Seite", "Das Programm konnte nicht starten:") + " " + e;
+    document.documentElement.classList.remove("laedt");
+    document.body.textContent = (kern ? kern.wort("Seite", "Das Programm konnte nicht starten:") : "Das Programm konnte nicht starten:") + " " + e;
   }
 }

@@ -1,31 +1,31 @@
 // The application's standard error message: one at a time, its OK or Escape
-// closes it, and the focus goes back to the control that had it, as in a
-// desktop window (zurueck, with that control).
-function meldungAnbinden({ wort, zurueck }) {
+// closes it, and then the focus goes where the core says (zu, with the
+// element that had it before).
+function meldungAnbinden({ unbekannterFehler, zu }) {
   const meldung = document.getElementById("meldung");
   const ok = document.getElementById("meldung_ok");
-  let vorher = null; // the control that had the focus
+  let vorher = null;
   const kwiekMeldung = {
     frei: () => meldung.hidden,
-    // An error without text of its own comes as its handler's part alone.
+    // An error without words of its own comes as its handler's part alone.
     zeigen(text, ohneText = false) {
-      document.getElementById("meldung_text").textContent = ohneText ? text + wort("Fehlerbox", "unbekannter Fehler") : text;
+      document.getElementById("meldung_text").textContent = ohneText ? text + unbekannterFehler() : text;
       vorher = document.activeElement;
       meldung.hidden = false;
       ok.focus();
     },
   };
-  const zu = () => {
+  const schliessen = () => {
     meldung.hidden = true;
-    const z = vorher;
+    const v = vorher;
     vorher = null;
-    zurueck(z);
+    zu(v);
   };
-  ok.addEventListener("click", zu);
+  ok.addEventListener("click", schliessen);
   meldung.addEventListener("keydown", (e) => {
     if (e.key !== "Escape") return;
     e.preventDefault();
-    zu();
+    schliessen();
   });
-  return { kwiekMeldung, offen: () => !meldung.hidden, fenster: meldung };
+  return { kwiekMeldung };
 }

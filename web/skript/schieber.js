@@ -1,6 +1,6 @@
 // A horizontal scroll bar of the designed kind: arrows, a track that steps by
-// a page, a thumb to drag; the keys of the desktop's scroll bars. It shows the
-// value it is given (setzen) and hands every change to aendern.
+// a page, a thumb to drag, the wheel (its keys are the core's: tasten.js). It
+// shows the value it is given (setzen) and hands every change to aendern.
 class Schieber {
   constructor(el, aendern) {
     this.el = el;
@@ -11,7 +11,6 @@ class Schieber {
     this.melden = aendern;
     el.innerHTML = '<div class="pfeil links"></div><div class="daumen"></div><div class="pfeil rechts"></div>';
     this.daumen = el.querySelector(".daumen");
-    el.addEventListener("keydown", (e) => this.taste(e));
     el.addEventListener("pointerdown", (e) => this.druck(e));
     el.addEventListener("wheel", (e) => this.rad(e), { passive: false });
     this.rest = 0; // of a wheel's turn, below one step
@@ -30,15 +29,6 @@ class Schieber {
   aendern(w) {
     w = Math.max(this.min, Math.min(this.max, w));
     if (w !== this.wert) this.melden(w);
-  }
-  taste(e) {
-    if (e.altKey || e.ctrlKey || e.metaKey) return;
-    const schritte = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1, PageUp: -1, PageDown: 1 };
-    if (e.key in schritte) this.aendern(this.wert + schritte[e.key]);
-    else if (e.key === "Home") this.aendern(this.min);
-    else if (e.key === "End") this.aendern(this.max);
-    else return;
-    e.preventDefault();
   }
   // A notch of the wheel moves it three steps, down or right to the larger values.
   rad(e) {

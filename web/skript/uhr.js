@@ -1,16 +1,14 @@
-// The clock: the core's timer on the page's monotonic clock. While the
-// simulation window shows and something is due, it is woken once a frame;
-// while only the title page shows there is no picture to keep up with, and it
-// is woken as the desktop's is while its simulation window is hidden; while the
-// timer is off and no picture is owed nothing is due at all, and the page
-// sleeps as the desktop does, until an answer of the core wants it.
-function uhrAnbinden({ faellig, sichtbar, wecken }) {
-  const VERBORGEN_MS = 50;
+// The clock: the page's loop follows the core's answer of when it wants to be
+// woken next (at the next frame, in so many milliseconds, or not until an
+// event), and wakes once more at the next frame where a picture is owed.
+function uhrAnbinden({ weckplan, bildFaellig, wecken }) {
   let bereit = false, geplant = false; // started, and a wake-up asked for
   const planen = () => {
-    if (!bereit || geplant || !faellig()) return;
+    if (!bereit || geplant) return;
+    const w = weckplan(), bild = bildFaellig(); // w: -1 none, 0 the next frame, else milliseconds
+    if (w < 0 && !bild) return;
     geplant = true;
-    if (!sichtbar()) setTimeout(rahmen, VERBORGEN_MS);
+    if (w > 0 && !bild) setTimeout(rahmen, w);
     else requestAnimationFrame(rahmen);
   };
   function rahmen() {

@@ -39,5 +39,5 @@ test("the test page's module adds the tests' entry points, and the check finds t
   const nur = ungerufen(t);
   for (const n of ["kw_goldene_szene", "kw_pruefsummen", "kw_textzellen", "kw_welt", "kw_ticks", "kw_probelauf", "kw_tickzeit", "kw_bildzeit"])
     assert.ok(nur.includes(n), `${n} among ${nur}`);
-  assert.deepEqual(t.exporte.filter((n) => !nur.includes(n)), teile(SEITE).exporte);
+  assert.deepEqual(t.exporte.filter((n) => !nur.includes(n)).sort(), teile(SEITE).exporte.sort());
 });

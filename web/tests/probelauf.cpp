@@ -54,19 +54,18 @@ std::string als_text(const Pruefsummen& p) {
 
 Pruefsummen probelauf() {
     // The clocks: noon and a few milliseconds for every reseed, and a monotonic
-    // clock that moves only when the run says so.
+    // time that moves only when the run says so.
     std::int64_t jetzt = 0;
     std::uint32_t saat = 43'200'000;
     Uhren uhren;
     uhren.tageszeit = [&saat] { return saat += 7; };
-    uhren.monoton = [&jetzt] { return jetzt; };
     Fehlergrenze grenze;
     Kern k(grenze, uhren);
-    k.erschaffen(Bedienung{}); // the designed layout
+    k.erschaffen(Bedienung{}, Timerentwurf{}, jetzt); // the designed layout
     const auto warte = [&](int ms) {
         for (int i = 0; i < ms; ++i) {
             jetzt += 1'000'000;
-            k.wecken();
+            k.wecken(jetzt);
         }
     };
     warte(300); // the title page: ticks go on

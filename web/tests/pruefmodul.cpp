@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE int kw_textzellen(int welche, std::int32_t* ziel, int hoech
 // The scene of the desktop's golden picture onto the canvas, in place of the
 // program's own record (the next redraw replaces it).
 EMSCRIPTEN_KEEPALIVE int kw_goldene_szene(double skala) {
-    web::seitenkern().schalten(false);
+    web::seitenkern().schalten(false, web::seitenkern().jetzt_ns());
     return web::bild_aus(goldene_szene().l.aufzeichnung(), skala);
 }
 

@@ -173,6 +173,7 @@ test("the page at the designed size", async (t) => {
       await seite.click(sel);
       assert.equal(await fokus(seite), "dt_scroll", sel);
     }
+    await seite.keyboard.press("Shift"); // the keyboard in use again after the presses: the focus mark shows
     await seite.focus("#v_scroll");
     assert.notEqual(await seite.$eval("#v_scroll", (e) => getComputedStyle(e).outlineStyle), "none");
     await seite.focus("#CheckBox1");
