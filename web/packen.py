@@ -76,9 +76,25 @@ def katalog(datei):
     return eintraege
 
 
-def uebersetzungen(k):
-    """Every translation in the catalogue, for the fonts' subsets."""
-    return " ".join(t for texte in k.values() for kommentare in texte.values() for t in kommentare.values())
+# The serif's words in the catalogue: the scroll bars' labels.
+SERIF_WOERTER = [("TKwiekform", "v- Masstab"), ("TKwiekform", "s- Masstab"), ("TKwiekform", "dt")]
+
+
+def uebersetzungen(k, woerter=None):
+    """The translations in the catalogue (of those words only), for the fonts' subsets."""
+    return " ".join(t for kontext, texte in k.items() for quelle, kommentare in texte.items() for t in kommentare.values()
+                    if woerter is None or (kontext, quelle) in woerter)
+
+
+def zusatzschrift(datei, text, schon):
+    """The glyphs of text that the font's subset for schon lacks, as a face of their
+    own beside it (the subset itself unchanged, so that German renders as it did):
+    its src and its unicode-range, or nothing."""
+    neu = sorted(set(text) - set(schon) - set(" "))
+    if not neu:
+        return None, None
+    return ("data:font/woff;base64," + teilschrift(datei, "".join(neu)),
+            ", ".join("U+%04X" % ord(c) for c in neu))
 
 
 def zusammenfuegen(lies, pruef):
@@ -116,11 +132,18 @@ def main():
         modul = f.read()
     with open(os.path.join(w.res, "symbol", "kwiekreigen-32.png"), "rb") as f:
         symbol = base64.b64encode(f.read()).decode("ascii")
-    woerter = katalog(w.katalog)
-    englisch = " " + uebersetzungen(woerter) # the page shows them too, in an English browser
+    woerter = katalog(w.katalog) # the page shows their English too, in an English browser
     stil = lies("seite.css")
-    stil = stil.replace("@SANS@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSans-Bold.ttf"), SANS_TEXT + englisch))
-    stil = stil.replace("@SERIF@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSerif-Regular.ttf"), SERIF_TEXT + englisch))
+    stil = stil.replace("@SANS@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSans-Bold.ttf"), SANS_TEXT))
+    stil = stil.replace("@SERIF@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSerif-Regular.ttf"), SERIF_TEXT))
+    for name, datei, schon, text in [
+            ("SANS", "LiberationSans-Bold.ttf", SANS_TEXT, uebersetzungen(woerter)),
+            ("SERIF", "LiberationSerif-Regular.ttf", SERIF_TEXT, uebersetzungen(woerter, SERIF_WOERTER))]:
+        quelle, bereich = zusatzschrift(os.path.join(SCHRIFTEN, datei), text, schon)
+        if quelle is None: # nothing lacking: no face of its own
+            stil = re.sub(r"@font-face[^\n]*@" + name + "_EN@[^\n]*\n", "", stil)
+        else:
+            stil = stil.replace("@" + name + "_EN@", quelle).replace("@" + name + "_EN_BEREICH@", bereich)
     seite = lies("seite.html")
     ersetzungen = {
         "@STIL@": stil,

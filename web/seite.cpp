@@ -266,8 +266,34 @@ EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
 // A control's value as the core holds it, by its number in the table (a check
 // box 0 or 1, "Stop" 1 while pressed in).
 EMSCRIPTEN_KEEPALIVE int kw_wert(int steuer) { return seite->kern.wert(steuer); }
-// The plot's designed size: 0 its width, 1 its height.
-EMSCRIPTEN_KEEPALIVE int kw_entwurf(int i) { return i == 0 ? Bedienung{}.breite : Bedienung{}.hoehe; }
+// A window's designed client area (0 title, 1 simulation): i 0 its width, 1 its height.
+EMSCRIPTEN_KEEPALIVE int kw_entwurf(int fenster, int i) {
+    if (i == 0) return entwurf_breite;
+    return fenster == 1 ? simulation_hoehe : titel_hoehe;
+}
+// Where everything of a window goes in a client area of breite x hoehe, by
+// the core's one policy, for the page's fonts as it measures them (the line
+// of the windows' font, the title's letters, the widest caption of the title's
+// panels). Into ziel: the content's width and height, whether the panel is
+// under the plot, the plot's and the panel's fields, then each control's
+// field by its number in the table (x, y, width, height each); returns how
+// many numbers, -1 where they would be more than hoechstens.
+EMSCRIPTEN_KEEPALIVE int kw_lage(int fenster, int breite, int hoehe, int zeile, int titel, int knopftext,
+                                 std::int32_t* ziel, int hoechstens) {
+    const Lage l = lage(fenster_aus(fenster), breite, hoehe, Schriftmasse{zeile, titel, knopftext});
+    if (3 + 4 * (2 + static_cast<int>(l.felder.size())) > hoechstens) return -1;
+    int n = 0;
+    const auto feld = [&](const Feld& f) {
+        for (int v : {f.x, f.y, f.breite, f.hoehe}) ziel[n++] = v;
+    };
+    ziel[n++] = l.breite;
+    ziel[n++] = l.hoehe;
+    ziel[n++] = l.untereinander ? 1 : 0;
+    feld(l.plot);
+    feld(l.tafel);
+    for (const Feld& f : l.felder) feld(f);
+    return n;
+}
 
 // The picture of the canvas brought up to date at skala device pixels per
 // designed one; returns how many rectangles changed (kw_rechtecke).

@@ -66,8 +66,12 @@ async function seiteStarten(beobachter = {}) {
     $("schliessen").addEventListener("click", () => ereignis("zurueck_panel"));
 
     // ---- the layout: the plot's size to the core, the whole picture anew
+    const beschriftung = (fenster, name) => kern.beschriftung(kern.steuer(fenster, name));
+    const masse = text.masse(beschriftung(kern.TITEL, "Label1"), [beschriftung(kern.TITEL, "Panel2"), beschriftung(kern.TITEL, "Panel1")]);
     const lage = lageAnbinden({
-      M,
+      kern,
+      steuer,
+      masse: () => masse,
       groesse(b, h) {
         for (const s of schieber) s.neu = true;
         if (M._kw_bedienung(7) !== b || M._kw_bedienung(8) !== h) antwort(M._kw_groesse(b, h));

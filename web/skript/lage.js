@@ -1,59 +1,59 @@
-// The layout: the plot's size in each view (designed, the whole window, a
-// phone's), the panel beside the plot or under it, and the title window's
-// content on a screen smaller than designed.
-function lageAnbinden({ M, groesse }) {
+// The layout: where the page's windows go and how big they are is the page's
+// (the simulation window at its designed size in the middle while it fits and
+// is not asked to fill the page, else filling it; the title window the whole
+// page); where everything goes inside a window of that size is the core's one
+// policy (panel beside the plot or under it, the buttons' heights, the title's
+// panels), for the fonts as the page measures them.
+function lageAnbinden({ kern, steuer, masse, groesse }) {
+  const M = kern.M;
   const $ = (id) => document.getElementById(id);
-  const dialog = $("Kwiekform"), leinwand = $("PaintBox1");
-  const BAR = 24, PANEL = 185, PANEL_SCHMAL = 300;
-  const PANEL_HOCH = 506; // its check boxes and scroll bars above, its five panels below
-  const ENTWURF_BREITE = 802, ENTWURF_HOCH = 611; // the designed window with its frame and title bar
-  const PLOT_SCHMAL_MIN = 240; // below the panel the window scrolls
-  const KNOPF_MIN = 0.75, RAND = 8; // the title's two panels on a small screen
+  const dialog = $("Kwiekform"), leinwand = $("PaintBox1"), innen = $("innen"), panel = $("Panel1s");
+  const BAR = 24, RAHMEN = 1; // the page's own frame of the simulation window: its title bar and border
+  const ZAHL = 3 + 4 * 64, puffer = M._malloc(4 * ZAHL);
   let vollbild = false;
 
-  const plotgroesse = () => {
-    const w = window.innerWidth, h = window.innerHeight;
-    // Where the panel does not fit beside the plot, it goes below it and the
-    // window scrolls; where the designed window does not fit, it fills the page.
-    const schmal = w < 800 || h < PANEL_HOCH + BAR;
-    const zwang = !schmal && (w < ENTWURF_BREITE || h < ENTWURF_HOCH);
-    const voll = !schmal && (vollbild || zwang);
-    dialog.classList.toggle("schmal", schmal);
-    dialog.classList.toggle("entworfen", !schmal && !voll);
-    dialog.classList.toggle("vollbild", voll);
-    $("vollbild").hidden = schmal || zwang;
-    if (schmal) return [w, Math.max(PLOT_SCHMAL_MIN, h - BAR - PANEL_SCHMAL)];
-    if (voll) return [Math.max(1, w - PANEL), Math.max(1, h - BAR)];
-    return [M._kw_entwurf(0), M._kw_entwurf(1)];
+  const lage = (fenster, breite, hoehe) => {
+    const m = masse();
+    const n = M._kw_lage(fenster, Math.max(1, breite), Math.max(1, hoehe), m.zeile, m.titel, m.knopftext, puffer, ZAHL);
+    if (n < 0) throw new Error("more controls than the layout's room");
+    const z = Array.from(new Int32Array(M.HEAPU8.buffer, puffer, n));
+    const feld = (i) => ({ x: z[i], y: z[i + 1], breite: z[i + 2], hoehe: z[i + 3] });
+    return { breite: z[0], hoehe: z[1], untereinander: z[2] !== 0, plot: feld(3), tafel: feld(7), feld: (s) => feld(11 + 4 * s) };
   };
-
-  // The title window: only where it is smaller than designed does its content
-  // shrink; "Start" and "Ende" shrink less, so that a finger finds them and
-  // their captions stay readable: about their designed centres, kept on the screen.
-  const titelEinpassen = () => {
-    const s = Math.min(1, window.innerWidth / 800, window.innerHeight / 584);
-    $("titelflaeche").style.transform = s < 1 ? `scale(${s})` : "";
-    const sk = Math.max(s, KNOPF_MIN);
-    for (const k of [$("Panel2"), $("Panel1")]) {
-      if (s >= 1) {
-        k.style.transform = "";
-        continue;
-      }
-      const mitte = (k.offsetLeft + k.offsetWidth / 2) * s, halb = (k.offsetWidth * sk) / 2;
-      const ziel = Math.min(Math.max(mitte, RAND + halb), window.innerWidth - RAND - halb);
-      k.style.transform = `translateX(${(ziel - mitte) / s}px) scale(${sk / s})`;
+  const setzen = (el, f, x0 = 0, y0 = 0) => {
+    el.style.left = f.x - x0 + "px";
+    el.style.top = f.y - y0 + "px";
+    el.style.width = f.breite + "px";
+    el.style.height = f.hoehe + "px";
+  };
+  // Each of a window's controls at its field; a check box is the label round it.
+  const steuerSetzen = (fenster, l, x0, y0) => {
+    for (const el of document.getElementById(fenster === kern.SIMULATION ? "Kwiekform" : "titel").querySelectorAll("[id]")) {
+      const n = steuer.nummer(el);
+      if (n >= 0) setzen(el.closest(".box") ?? el, l.feld(n), x0, y0);
     }
   };
 
   const einpassen = () => {
-    const [b, h] = plotgroesse();
-    const schmal = dialog.classList.contains("schmal");
-    leinwand.style.width = b + "px";
-    leinwand.style.height = h + "px";
-    $("innen").style.height = schmal ? "" : h + "px";
-    $("Panel1s").style.height = schmal ? "" : h + "px";
-    groesse(b, h);
-    titelEinpassen();
+    const w = window.innerWidth, h = window.innerHeight;
+    const eb = M._kw_entwurf(kern.SIMULATION, 0), eh = M._kw_entwurf(kern.SIMULATION, 1);
+    const passt = w >= eb + 2 * RAHMEN && h >= eh + BAR + 2 * RAHMEN;
+    const voll = vollbild || !passt;
+    dialog.classList.toggle("entworfen", !voll);
+    dialog.classList.toggle("vollbild", voll);
+    $("vollbild").hidden = !passt;
+    const s = voll ? lage(kern.SIMULATION, w, h - BAR) : lage(kern.SIMULATION, eb, eh);
+    innen.style.width = s.breite + "px";
+    innen.style.height = s.hoehe + "px";
+    dialog.classList.toggle("untereinander", s.untereinander);
+    setzen(leinwand, s.plot);
+    setzen(panel, s.tafel);
+    steuerSetzen(kern.SIMULATION, s, s.tafel.x, s.tafel.y); // inside the panel, within its edge line
+    groesse(s.plot.breite, s.plot.hoehe);
+    const t = lage(kern.TITEL, w, h);
+    $("titelflaeche").style.width = t.breite + "px";
+    $("titelflaeche").style.height = t.hoehe + "px";
+    steuerSetzen(kern.TITEL, t, 0, 0);
   };
 
   window.addEventListener("resize", einpassen);

@@ -467,7 +467,8 @@ test("the page on a phone: 390 x 844, taps", async (t) => {
 });
 
 // Where the designed window does not fit: a laptop's short screen fills with
-// the window, a phone on its side lays the panel below the plot and scrolls.
+// the window, a phone on its side keeps the panel beside the plot, its buttons
+// at their least height, and scrolls (the core's one policy for both editions).
 test("the page on a short screen and on a phone on its side", async (t) => {
   for (const [breite, hoehe, mobil] of [[1280, 600, false], [844, 390, true]]) {
     await t.test(`${breite} x ${hoehe}`, async () => {
@@ -476,7 +477,7 @@ test("the page on a short screen and on a phone on its side", async (t) => {
         const { seite, fehler } = await oeffnen(browser, SEITE);
         await seite.click("#Panel2");
         const [b, h] = [await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)];
-        if (mobil) assert.deepEqual([b, h], [844, 240]);
+        if (mobil) assert.ok(b === 844 - 185 && h > 390 - 24, `${b} x ${h}`);
         else assert.deepEqual([b, h], [1280 - 185, 600 - 24]);
         for (const sel of ["#schliessen", "#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#dt_scroll", "#interaktion",
           "#reflexionsbox", "#mittepanel", "#generatorpanel", "#zeichenpanel", "#Panel2s", "#Beenden"]) {
