@@ -1,0 +1,56 @@
+// The page does what the core answers: the focus mark shows once the keyboard
+// is used and hides at a press of the mouse, and a small title window keeps
+// "Start" and "Ende" apart, so that a click meant for "Start" never ends the
+// program.
+//   KWIEK_SEITE: the test page (build-web/kwiekreigen-pruef.html)
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { join, resolve, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import { starten, oeffnen } from "./browser.mjs";
+
+const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen-pruef.html");
+const rechteck = (s, sel) => s.$eval(sel, (e) => { const r = e.getBoundingClientRect(); return { l: r.left, r: r.right, o: r.top, u: r.bottom }; });
+
+test("the focus mark: shown after a key, hidden after a press of the mouse", async (t) => {
+  const { browser, ende } = await starten();
+  t.after(ende);
+  const { seite, fehler } = await oeffnen(browser, SEITE);
+  await seite.click("#Panel2");
+  const marke = () => seite.evaluate(() => ({
+    box: getComputedStyle(document.querySelector("#CheckBox1 + span")).borderTopColor !== "rgba(0, 0, 0, 0)",
+    schieber: getComputedStyle(document.getElementById("v_scroll")).outlineStyle !== "none",
+  }));
+  // Shown by "Start" with the mouse: the first control has the focus, without its mark.
+  assert.equal(await seite.evaluate(() => document.activeElement.id), "CheckBox1");
+  assert.deepEqual(await marke(), { box: false, schieber: false });
+  await seite.keyboard.press("Tab");
+  await seite.keyboard.press("Tab");
+  assert.equal(await seite.evaluate(() => document.activeElement.id), "v_scroll");
+  assert.equal((await marke()).schieber, true);
+  await seite.click("#v_scroll .pfeil.rechts");
+  assert.equal(await seite.evaluate(() => document.activeElement.id), "v_scroll");
+  assert.equal((await marke()).schieber, false);
+  await seite.keyboard.press("ArrowLeft");
+  assert.equal((await marke()).schieber, true);
+  assert.deepEqual(fehler, []);
+});
+
+// The sizes at which the page's own policy once laid "Ende" over "Start", and a phone's.
+for (const [breite, hoehe] of [[510, 166], [300, 200], [150, 100], [390, 844]])
+  test(`the title window at ${breite} x ${hoehe}: Start and Ende apart, each a click of its own`, async (t) => {
+    const { browser, ende } = await starten({ breite, hoehe });
+    t.after(ende);
+    const { seite, fehler } = await oeffnen(browser, SEITE);
+    const [s, e] = [await rechteck(seite, "#Panel2"), await rechteck(seite, "#Panel1")];
+    assert.ok(s.r <= e.l || e.r <= s.l || s.u <= e.o || e.u <= s.o, `Start ${JSON.stringify(s)} Ende ${JSON.stringify(e)}`);
+    // What lies under Start's centre is Start: a click there starts, it does not end.
+    await seite.evaluate(() => document.getElementById("Panel2").scrollIntoView({ block: "nearest", inline: "nearest" }));
+    const mitte = await seite.$eval("#Panel2", (el) => { const r = el.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
+    assert.equal(await seite.evaluate(([x, y]) => document.elementFromPoint(x, y)?.closest(".tafel")?.id, mitte), "Panel2");
+    await seite.mouse.click(...mitte);
+    assert.equal(await seite.$eval("#beendet", (el) => el.hidden), true);
+    assert.equal(await seite.$eval("#Kwiekform", (el) => el.hidden), false);
+    assert.deepEqual(fehler, []);
+  });
