@@ -27,7 +27,7 @@ namespace {
 // the core's canvas for the pieces of a tick.
 struct Szene {
     Fehlergrenze grenze;
-    Kern kern{grenze, {[] { return 0u; }, [] { return std::int64_t(0); }}};
+    Kern kern{grenze, {[] { return 0u; }}};
     Zustand& z = kern.zustand();
     Leinwand& l = kern.leinwand();
     Plot plot{z, l};

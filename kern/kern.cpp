@@ -42,6 +42,7 @@ void Kern::setzen(Ereignis e, int roh) {
     case Ereignis::v_scroll: b_.v_scroll = wert; break;
     case Ereignis::s_scroll: b_.s_scroll = wert; break;
     case Ereignis::dt_scroll: b_.dt_scroll = wert; break;
+    case Ereignis::zeigen: fenster_ = Fensterlage::simulation; break; // it shows, and takes the keys
     default: break;
     }
 }

@@ -77,8 +77,8 @@ std::vector<std::string> tastennamen(int steuer, Sprache s) {
 
 Bedeutung bedeutung(const Tastenlage& lage, const Tastendruck& t) {
     using W = Bedeutung::Was;
-    // A window behind the modal one, or behind an error report, takes no key.
-    if (lage.meldung || lage.wo != lage.aktiv) return {W::geschluckt};
+    // The title window behind the modal one, or any behind an error report, takes no key.
+    if (lage.meldung || (lage.wo == Fensterlage::titel && lage.aktiv == Fensterlage::simulation)) return {W::geschluckt};
     if (t.taste == Taste::buchstabe && t.alt && !t.strg && !t.meta) {
         for (int i = 0; i < steuer_zahl; ++i)
             if (eintrag(i).fenster == lage.wo && eintrag(i).art == Art::knopf && kuerzel(i, lage.sprache) == t.buchstabe)

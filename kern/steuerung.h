@@ -152,10 +152,10 @@ struct Bedeutung {
     friend constexpr bool operator==(const Bedeutung&, const Bedeutung&) = default;
 };
 
-// Where the press happens: the window that has it, the one that takes keys
-// now (the modal one), whether an error report is up (it takes every key
-// itself), which control has the focus (-1 none) and, for a scroll bar, its
-// value.
+// Where the press happens: the window that has it, the one that shows on top
+// (the simulation window is modal over the title window), whether an error
+// report is up (it takes every key itself), which control has the focus (-1
+// none) and, for a scroll bar, its value.
 struct Tastenlage {
     Fensterlage wo = Fensterlage::titel;
     Fensterlage aktiv = Fensterlage::titel;

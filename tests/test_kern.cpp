@@ -276,7 +276,6 @@ protected:
 // An error without text of its own is reported by a sign, in no language; the front end names it.
 TEST(Kern, FehlerOhneTextInKeinerSprache) {
     Zaehlgrenze grenze;
-    std::int64_t jetzt = 0;
     Kern k(grenze, {[] { return uhrzeit; }});
     k.erschaffen(Bedienung{});
     grenze.probe = [](const char* ort) {

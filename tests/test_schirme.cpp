@@ -28,6 +28,7 @@
 #include "programm.h"
 #include "qtbild.h"
 #include "schriften.h"
+#include "lage.h"
 #include "tafel.h"
 #include "tafelknopf.h"
 #include "uebersetzung.h"
@@ -172,10 +173,11 @@ private slots:
         }
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(lagen.join(", ")));
         // and the window cannot be made lower than its buttons' least, which a 640 x 480 screen holds
-        QCOMPARE(k.minimumHeight(), k.Panel1->mindesthoehe());
-        QVERIFY(k.Panel1->mindesthoehe() <= 453);
-        // "Reflexion" ends at 289, its focus mark 3 pixels lower; the panel's edge is 1 pixel
-        QCOMPARE(k.Panel1->mindesthoehe(), 289 + 3 + Tafel::abstand + 1 + 5 * (k.Beenden->fontMetrics().height() + 14));
+        const int mindesthoehe = kwiek::mindestgroesse(kwiek::Fensterlage::simulation, k.masse()).hoehe;
+        QCOMPARE(k.minimumHeight(), mindesthoehe);
+        QVERIFY(mindesthoehe <= 453);
+        // "Reflexion" ends at 289, its focus mark 3 pixels lower, 8 free below; the panel's edge is 1 pixel
+        QCOMPARE(mindesthoehe, 289 + 3 + 8 + 1 + 5 * (k.Beenden->fontMetrics().height() + 14));
         const QList<QWidget*> kinder = k.Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* a : kinder)
             for (QWidget* b : kinder)
@@ -424,11 +426,10 @@ private slots:
         QCOMPARE(k.PaintBox1->accessibleName(), QStringLiteral("Swarm"));
         QCOMPARE(t.Image1->accessibleName(), QStringLiteral("Title picture"));
         QVERIFY(t.Image1->accessibleDescription().startsWith(QLatin1String("A flock")));
-        // the titles and the program's name stay, and so does the panel's stacking from the bottom
+        // the titles and the program's name stay
         QCOMPARE(k.windowTitle(), QStringLiteral("Der durudozuv Kwiekreigen v6.0"));
         QCOMPARE(t.windowTitle(), QStringLiteral(" Der durudozuv Kwiekreigen v6.0"));
         QCOMPARE(t.Label1->text(), QStringLiteral("Dirizodivi Kwiekreigen"));
-        QCOMPARE(k.Beenden->property("ausrichtung").toString(), QStringLiteral("unten"));
         k.Timer1->setLaeuft(false);
         k.show();
         t.show();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 #include "fehlergrenze.h"
@@ -21,6 +22,9 @@ public:
     // The window whose caption the box takes and over which it shows.
     void setzeFenster(QWidget* fenster) { fenster_ = fenster; }
     QMessageBox* box() const { return box_.data(); }
+    // Gives the focus back when a box closes, to where the core says; told
+    // which control (by the core's table) had it when the box came.
+    std::function<void(int vorher)> zurueck;
 
 protected:
     bool frei() const override { return !box_; }

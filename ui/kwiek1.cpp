@@ -1,13 +1,14 @@
 #include "kwiek1.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QShowEvent>
+
+#include <algorithm>
 
 #include "farbe.h"
 #include "platzierung.h"
-#include "platzierung.h"
 #include "schema.h"
+#include "tastatur.h"
 
 using kwiek::Ereignis;
 
@@ -25,19 +26,38 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, QWidget* parent)
     setupUi(this);
     schema_weitergeben(this);
     ensurePolished(); // the layout's style sheet gives the window its font
+    // Never smaller than what holds every control uncovered.
+    const kwiek::Feld mindest = kwiek::mindestgroesse(kwiek::Fensterlage::simulation, masse());
+    setMinimumSize(mindest.breite, mindest.hoehe);
     platzieren(*this, property("fensterlage").toPoint());
-    // Lay the controls out now, so that the plot has its size before the first swarm.
-    layout()->activate();
-    // The timer's pace is the window's; its count, its state and its clock are the core's.
-    kern_.monoton([this] { return Timer1->jetzt(); });
-    connect(Timer1, &Zeitgeber::geschaltet, this, [this](bool an) { uebernehmen(kern_.schalten(an)); });
-    connect(Timer1, &Zeitgeber::intervallGeaendert, this, [this](int ms) { kern_.intervall(ms); });
-    connect(Timer1, &Zeitgeber::uhrGestellt, this, [this] { kern_.monoton([this] { return Timer1->jetzt(); }); });
+    // The timer's pace follows the core's plan; a change of its properties asks the core.
+    connect(Timer1, &Zeitgeber::verlangt, this, &TKwiekform::schalten);
+    connect(Timer1, &Zeitgeber::intervallVerlangt, this, [this](int ms) {
+        kern_.intervall(ms, Timer1->jetzt());
+        Timer1->folgen(kern_.weckplan());
+    });
+    connect(Timer1, &Zeitgeber::uhrGestellt, this, [this] { kern_.intervall(kern_.intervall_ms(), Timer1->jetzt()); });
     // "Interaktion" has no handler: the next tick reads it, so only its state goes to the core.
     connect(interaktion, &QCheckBox::toggled, this, [this](bool an) { melden(Ereignis::interaktion_box, an); });
-    PaintBox1->installEventFilter(this);
+    tastatur_ = new Tastatur(*this, kern_);
+    connect(tastatur_, &Tastatur::eingegeben, Panel1, &Tafel::markeErneuern);
+    Panel1->verbinden(&kern_);
     PaintBox1->zeige(&kern_.leinwand());
-    uebernehmen(kern_.erschaffen(aus_layout()));
+    // The plot has its size before the first swarm.
+    const kwiek::Lage l = kwiek::simulationslage(width(), height(), masse());
+    kwiek::Bedienung b = aus_layout();
+    b.breite = l.plot.breite;
+    b.hoehe = l.plot.hoehe;
+    const kwiek::Antwort a = kern_.erschaffen(b, Timer1->entwurf(), Timer1->jetzt());
+    Timer1->verbinden(&kern_);
+    anordnen();
+    uebernehmen(a);
+}
+
+kwiek::Schriftmasse TKwiekform::masse() const {
+    kwiek::Schriftmasse m;
+    m.zeile = Beenden->fontMetrics().height();
+    return m;
 }
 
 kwiek::Bedienung TKwiekform::aus_layout() const {
@@ -49,10 +69,6 @@ kwiek::Bedienung TKwiekform::aus_layout() const {
     b.v_scroll = v_scroll->value();
     b.s_scroll = s_scroll->value();
     b.dt_scroll = dt_scroll->value();
-    b.breite = PaintBox1->width();
-    b.hoehe = PaintBox1->height();
-    b.timer_an = Timer1->laeuft();
-    b.intervall_ms = Timer1->interval();
     // The plot draws on the window's own background in the window's font.
     b.grund = farbe_aus(palette().color(QPalette::Window));
     b.schriftfarbe = farbe_aus(palette().color(QPalette::WindowText));
@@ -60,14 +76,31 @@ kwiek::Bedienung TKwiekform::aus_layout() const {
     return b;
 }
 
+// The plot, the panel and the panel's controls where the core's geometry puts them; the
+// canvas hears of the plot's new size from the core alone.
+void TKwiekform::anordnen() {
+    const kwiek::Lage l = kwiek::simulationslage(width(), height(), masse());
+    PaintBox1->setGeometry(l.plot.x, l.plot.y, l.plot.breite, l.plot.hoehe);
+    Panel1->setGeometry(l.tafel.x, l.tafel.y, l.tafel.breite, l.tafel.hoehe);
+    for (QObject* o : Panel1->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && steuer_von(w) >= 0) {
+            const kwiek::Feld& f = l.felder[static_cast<std::size_t>(steuer_von(w))];
+            w->setGeometry(f.x - l.tafel.x, f.y - l.tafel.y, f.breite, f.hoehe);
+        }
+    const kwiek::Bedienung& b = kern_.bedienung();
+    if (b.breite != l.plot.breite || b.hoehe != l.plot.hoehe) uebernehmen(kern_.groesse(l.plot.breite, l.plot.hoehe));
+}
+
 void TKwiekform::uebernehmen(const kwiek::Antwort& a) {
     if (a.bild) PaintBox1->bildGeaendert();
-    Timer1->setLaeuft(a.laeuft);
+    Timer1->folgen(kern_.weckplan());
     Panel2->setEingerastet(!a.laeuft); // screen readers: "Stop" pressed in while the swarm stands
     if (a.schliessen && isVisible()) close();
 }
 
-void TKwiekform::melden(Ereignis e, int wert) { uebernehmen(kern_.ereignis(e, wert)); }
+void TKwiekform::schalten(bool an) { uebernehmen(kern_.schalten(an, Timer1->jetzt())); }
+
+void TKwiekform::melden(Ereignis e, int wert) { uebernehmen(kern_.ereignis(e, wert, Timer1->jetzt())); }
 
 // The layout wires several controls to one handler: the sender tells which.
 void TKwiekform::melden_von(QObject* quelle, Ereignis allein) {
@@ -90,28 +123,29 @@ void TKwiekform::zeichenpanelClick() { melden(Ereignis::zeichen_panel); }
 void TKwiekform::schwarmmitte() { melden(Ereignis::mitte_panel); }
 void TKwiekform::schwarmboxClick() { melden_von(sender(), Ereignis::schwarm_box); }
 void TKwiekform::dt_scrollChange() { melden_von(sender(), Ereignis::dt_scroll); }
-void TKwiekform::Timer1Wecken() { uebernehmen(kern_.wecken()); }
+void TKwiekform::Timer1Wecken() { uebernehmen(kern_.wecken(Timer1->jetzt())); }
 
 void TKwiekform::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return; // restored by the desktop: the picture stays
-    // Shown by "Start": the plot holds only its background until the next redraw.
+    // Shown by "Start": the focus where the core says, and the plot holds only its
+    // background until the next redraw.
+    if (QWidget* w = widget_von(this, kwiek::Kern::fokus_beim_zeigen(kwiek::Fensterlage::simulation)))
+        w->setFocus(Qt::ActiveWindowFocusReason);
     melden(Ereignis::zeigen);
     PaintBox1->update();
 }
 
 void TKwiekform::closeEvent(QCloseEvent* e) {
     // The close command of the title bar is "Zurück".
-    if (kern_.fenster() != kwiek::Fensterlage::titel) kern_.ereignis(Ereignis::zurueck_panel);
+    if (kern_.fenster() != kwiek::Fensterlage::titel) {
+        kern_.ereignis(Ereignis::zurueck_panel, 0, Timer1->jetzt());
+        Timer1->folgen(kern_.weckplan());
+    }
     QDialog::closeEvent(e);
 }
 
-void TKwiekform::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) return e->ignore();
-    QDialog::keyPressEvent(e);
-}
-
-bool TKwiekform::eventFilter(QObject* o, QEvent* e) {
-    if (o == PaintBox1 && e->type() == QEvent::Resize) uebernehmen(kern_.groesse(PaintBox1->width(), PaintBox1->height()));
-    return QDialog::eventFilter(o, e);
+void TKwiekform::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    anordnen();
 }

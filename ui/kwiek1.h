@@ -6,11 +6,15 @@
 
 #include "fehlerbox.h"
 #include "kern.h"
+#include "lage.h"
 #include "ui_Kwiek1.h"
+
+class Tastatur;
 
 // The simulation window: the plot on the left, the control panel on the right,
 // and a 2 ms timer. Its controls come from its stored layout; every handler
-// hands its event to the program's core and shows what the core answers.
+// hands its event to the program's core and shows what the core answers; the
+// core places the plot, the panel and the panel's controls.
 class TKwiekform : public QDialog, public Ui::TKwiekform {
     Q_OBJECT
 public:
@@ -23,6 +27,10 @@ public:
 
     // Shows what an event changed: the picture, the timer, the window.
     void uebernehmen(const kwiek::Antwort& a);
+    // The timer on or off, as the core does it for "Stop".
+    void schalten(bool an);
+    // What the core needs of the fonts to place the controls.
+    kwiek::Schriftmasse masse() const;
 
 public slots:
     void vektorenzeichnen();
@@ -40,16 +48,16 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // Only "Zurück" and the window's close command leave the window; Esc does not.
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // The event a control's signal stands for, with the control's new state.
     void melden(kwiek::Ereignis e, int wert = 0);
     void melden_von(QObject* quelle, kwiek::Ereignis allein);
     kwiek::Bedienung aus_layout() const;
+    void anordnen();
 
     kwiek::Kern& kern_;
     Fehlerbox& grenze_;
+    Tastatur* tastatur_ = nullptr;
 };

@@ -3,16 +3,21 @@
 #include <QCloseEvent>
 
 #include "kwiek1.h"
-#include "platzierung.h"
+#include "lage.h"
 #include "platzierung.h"
 #include "schema.h"
+#include "tastatur.h"
 #include "zugang.h"
 
 Tkwiektitelform::Tkwiektitelform(kwiek::Kern& kern, QWidget* parent) : QWidget(parent), kern_(kern) {
     zugang_einrichten();
     setupUi(this);
     schema_weitergeben(this);
+    ensurePolished();
+    const kwiek::Feld mindest = kwiek::mindestgroesse(kwiek::Fensterlage::titel, Image1->masse());
+    setMinimumSize(mindest.breite, mindest.hoehe);
     platzieren(*this, property("fensterlage").toPoint());
+    new Tastatur(*this, kern_);
 }
 
 void Tkwiektitelform::uebernehmen(const kwiek::Antwort& a) {

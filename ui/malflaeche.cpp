@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -14,22 +13,25 @@
 Malflaeche::Malflaeche(QWidget* parent) : QWidget(parent) {
     zugang_einrichten();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    frame_.setSingleShot(true);
-    frame_.setTimerType(Qt::PreciseTimer);
-    connect(&frame_, &QTimer::timeout, this, &Malflaeche::zeigen);
-    seit_frame_.start();
 }
 
 void Malflaeche::zeige(kwiek::Leinwand* leinwand) {
     leinwand_ = leinwand;
-    if (leinwand_) leinwand_->groesse(width(), height());
     update();
 }
 
 void Malflaeche::bildGeaendert() {
-    if (!isVisible() || frame_.isActive()) return;
-    const qint64 rest = frame_ms - seit_frame_.elapsed();
-    frame_.start(static_cast<int>(rest > 0 ? rest : 0));
+    if (!isVisible() || bestellt_) return;
+    // Once the event under way is done: all it drew, and all else that came in the same pass, in one picture.
+    bestellt_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            bestellt_ = false;
+            rastern();
+            if (!offen_.isEmpty()) update(offen_);
+        },
+        Qt::QueuedConnection);
 }
 
 void Malflaeche::rastern() {
@@ -45,11 +47,6 @@ void Malflaeche::rastern() {
     ++bilder_;
 }
 
-void Malflaeche::zeigen() {
-    rastern();
-    if (!offen_.isEmpty()) update(offen_);
-}
-
 QImage Malflaeche::bild() {
     rastern();
     return bild_.pixel.empty() ? QImage() : qt_bild(bild_).copy();
@@ -57,7 +54,6 @@ QImage Malflaeche::bild() {
 
 void Malflaeche::paintEvent(QPaintEvent* e) {
     rastern();
-    seit_frame_.restart();
     QPainter p(this);
     if (bild_.pixel.empty() || !leinwand_) {
         p.fillRect(rect(), palette().color(QPalette::Window));
@@ -83,7 +79,3 @@ void Malflaeche::paintEvent(QPaintEvent* e) {
     if (bildflaeche.height() < height()) p.fillRect(0, bildflaeche.height(), width(), height() - bildflaeche.height(), grund);
 }
 
-void Malflaeche::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (leinwand_) leinwand_->groesse(e->size().width(), e->size().height());
-}

@@ -4,15 +4,17 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
+#include "lage.h"
+
+namespace {
+
+kwiek::Feld feld(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+} // namespace
 
 QRect platzieren(const QRect& rahmen, const QRect& verfuegbar) {
-    if (verfuegbar.isEmpty() || verfuegbar.contains(rahmen)) return rahmen;
-    const int breite = std::min(rahmen.width(), verfuegbar.width());
-    const int hoehe = std::min(rahmen.height(), verfuegbar.height());
-    const int x = std::clamp(rahmen.x(), verfuegbar.left(), verfuegbar.right() + 1 - breite);
-    const int y = std::clamp(rahmen.y(), verfuegbar.top(), verfuegbar.bottom() + 1 - hoehe);
-    return {x, y, breite, hoehe};
+    const kwiek::Feld z = kwiek::platzieren(feld(rahmen), feld(verfuegbar));
+    return {z.x, z.y, z.breite, z.hoehe};
 }
 
 void platzieren(QWidget& fenster, QPoint lage, const QRect& verfuegbar, const QMargins& rand) {

@@ -6,10 +6,8 @@
 
 class QWidget;
 
-// Where a window's frame goes on a screen whose free area is verfuegbar:
-// exactly at its designed place when all of it fits there; otherwise moved by
-// as little as needed, and where it is larger than the area, made as small as
-// the area, so that all of it is on the screen.
+// Where a window's frame goes on a screen whose free area is verfuegbar, as
+// the core's kwiek::platzieren() says.
 QRect platzieren(const QRect& rahmen, const QRect& verfuegbar);
 
 // The frame of the layouts: outer 808 x 612 around a client area of 800 x 585.

@@ -4,6 +4,7 @@
 #include "kern.h"
 #include "kwiek1.h"
 #include "kwiek1t.h"
+#include "tastatur.h"
 
 // The program: its core with the one swarm state, and its windows, created in
 // the order that makes the title window the main window: title first, then
@@ -21,6 +22,13 @@ struct Programm {
         : kern(grenze, {std::move(tageszeit)}), zustand(kern.zustand()), zufall(kern.zufall()), kwiektitelform(kern),
           kwiekform(kern, grenze) {
         grenze.setzeFenster(&kwiekform);
+        grenze.zurueck = [this](int vorher) {
+            const int ziel = kwiek::fokus_nach_meldung(kern.fenster(), vorher);
+            if (QWidget* w = widget_von(kern.fenster() == kwiek::Fensterlage::simulation ? static_cast<QWidget*>(&kwiekform)
+                                                                                          : &kwiektitelform,
+                                        ziel))
+                w->setFocus(Qt::OtherFocusReason);
+        };
         kwiektitelform.setzeKwiekform(&kwiekform);
     }
 };

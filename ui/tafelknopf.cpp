@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include "kanten.h"
+#include "steuerung.h"
+#include "tastatur.h"
 #include "zugang.h"
 
 Tafelknopf::Tafelknopf(QWidget* parent) : QWidget(parent) {
@@ -27,31 +29,9 @@ void Tafelknopf::setCaption(const QString& c) {
     update();
 }
 
-void Tafelknopf::setKuerzel(const QString& k) {
-    kuerzel_ = k.left(1);
-    tastenNehmen();
-    update();
-}
-
-void Tafelknopf::setKuerzelstelle(int i) {
-    kuerzelstelle_ = i;
-    update();
-}
-
-void Tafelknopf::setStandard(bool s) {
-    standard_ = s;
-    tastenNehmen();
-}
-
 int Tafelknopf::unterstrichen() const {
-    if (kuerzel_.isEmpty()) return -1;
-    // The layout's place holds only where its caption has the letter there: a translated
-    // caption has its own letters.
-    if (kuerzelstelle_ >= 0 && kuerzelstelle_ < caption_.size() && caption_[kuerzelstelle_].toUpper() == kuerzel_[0].toUpper())
-        return kuerzelstelle_;
-    for (int i = 0; i < caption_.size(); ++i)
-        if ((i == 0 || caption_[i - 1].isSpace()) && caption_[i].toUpper() == kuerzel_[0].toUpper()) return i;
-    return caption_.indexOf(kuerzel_, 0, Qt::CaseInsensitive);
+    const int steuer = steuer_von(this);
+    return steuer < 0 ? -1 : kwiek::unterstrichen(steuer, programmsprache());
 }
 
 QSize Tafelknopf::minimumSizeHint() const {
@@ -62,16 +42,11 @@ QSize Tafelknopf::minimumSizeHint() const {
 
 QList<QKeySequence> Tafelknopf::tasten() const {
     QList<QKeySequence> t;
-    if (!kuerzel_.isEmpty()) t.append(QKeySequence(Qt::ALT | Qt::Key(kuerzel_[0].toUpper().unicode())));
-    if (standard_) t += {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    const int steuer = steuer_von(this);
+    if (steuer >= 0)
+        for (const std::string& name : kwiek::tastennamen(steuer, programmsprache()))
+            t.append(QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText));
     return t;
-}
-
-void Tafelknopf::tastenNehmen() {
-    for (int id : kurzwahlen_) releaseShortcut(id);
-    kurzwahlen_.clear();
-    // Window shortcuts: they need no focus, and a window behind a modal one is not active and takes none.
-    for (const QKeySequence& t : tasten()) kurzwahlen_.append(grabShortcut(t, Qt::WindowShortcut));
 }
 
 void Tafelknopf::setEingerastet(bool e) {
@@ -84,17 +59,9 @@ void Tafelknopf::setEingerastet(bool e) {
 }
 
 void Tafelknopf::setZeigtKuerzel(bool z) {
-    if (z == zeigt_kuerzel_ || kuerzel_.isEmpty()) return;
+    if (z == zeigt_kuerzel_ || unterstrichen() < 0) return;
     zeigt_kuerzel_ = z;
     update();
-}
-
-bool Tafelknopf::event(QEvent* e) {
-    if (e->type() == QEvent::Shortcut) {
-        if (isEnabled()) klicken(); // as the mouse's click
-        return true;
-    }
-    return QWidget::event(e);
 }
 
 bool Tafelknopf::eventFilter(QObject* o, QEvent* e) {

@@ -8,9 +8,10 @@
 
 // A panel used as a push button: a single-line border, a raised outer and a
 // raised inner bevel of 3 pixels each, the caption centred. It never takes
-// keyboard focus; the keyboard presses it through its window's shortcuts
-// instead: Alt with its access letter, and Return and Enter for the window's
-// default panel. The access letter is underlined only while Alt is held.
+// keyboard focus; the keyboard presses it through its window (tastatur.h), by
+// the keys the core's control table gives it: Alt with its access letter, and
+// Return and Enter for the window's default panel. The access letter is
+// underlined only while Alt is held, where the core says.
 class Tafelknopf : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -25,18 +26,17 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& c);
 
-    // The access letter, one letter or empty; the caption keeps its text.
+    // The layout's access letter, its place in the caption and whether it is
+    // the window's default panel, as stored; a test holds them against the
+    // core's table, which is what the keys follow.
     QString kuerzel() const { return kuerzel_; }
-    void setKuerzel(const QString& k);
-    // Which letter of the caption is underlined; -1, or a place where the
-    // caption has another letter: the first that begins a word, else the first
-    // at all.
+    void setKuerzel(const QString& k) { kuerzel_ = k.left(1); }
     int kuerzelstelle() const { return kuerzelstelle_; }
-    void setKuerzelstelle(int i);
-    int unterstrichen() const; // index in the caption, -1 when none
-    // The default panel of its window: Return and Enter press it.
+    void setKuerzelstelle(int i) { kuerzelstelle_ = i; }
     bool standard() const { return standard_; }
-    void setStandard(bool s);
+    void setStandard(bool s) { standard_ = s; }
+
+    int unterstrichen() const; // index in the caption, -1 when none
     // Every key that presses it, the access key first.
     QList<QKeySequence> tasten() const;
 
@@ -59,14 +59,12 @@ signals:
     void clicked();
 
 protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void tastenNehmen();
     void setZeigtKuerzel(bool z);
 
     QString caption_;
@@ -77,5 +75,4 @@ private:
     bool eingerastet_ = false;
     bool gedrueckt_ = false;
     bool zeigt_kuerzel_ = false;
-    QList<int> kurzwahlen_; // the ids of the shortcuts taken for tasten()
 };

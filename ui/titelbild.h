@@ -2,26 +2,25 @@
 
 #include <QLabel>
 
+#include "lage.h"
+
 class QResizeEvent;
 
 // The title window's picture, with the title and the buttons laid over it. It
 // is a label like any other; its own class lets the screen reader's view of it
-// leave out what is there for the eye alone (see zugang.h), and keeps the
-// buttons where they can be pressed: each stays at its layout's place while
-// all of it fits there, and in a picture too small for that (a small screen)
-// moves up and to the left by as little as keeps it wholly inside, with a
-// margin of rand pixels. The title and its shadow move to the left together
-// as far as their letters need, never beyond the picture's left edge.
+// leave out what is there for the eye alone (see zugang.h), and places the
+// title and the buttons where the core's geometry has them for its size.
 class Titelbild : public QLabel {
     Q_OBJECT
 public:
     explicit Titelbild(QWidget* parent = nullptr);
 
-    static constexpr int rand = 8;
+    // What the core needs of the fonts to place the title and its panels.
+    kwiek::Schriftmasse masse() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void nachruecken();
+    void anordnen();
 };

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "worte.h"
+
 bool englisch(const QString& gebietsschema, const QStringList& sprachen) {
-    if (gebietsschema == QLatin1String("C") || gebietsschema == QLatin1String("POSIX") || sprachen.isEmpty())
-        return false;
-    const QString& erste = sprachen.front();
-    return erste == QLatin1String("en") || erste.startsWith(QLatin1String("en-")) || erste.startsWith(QLatin1String("en_"));
+    // The locale "C" names no language, whatever LANGUAGE says; the core decides the rest.
+    const QString erste = sprachen.isEmpty() ? QString() : sprachen.front();
+    return kwiek::sprache_aus((gebietsschema == QLatin1String("C") || gebietsschema == QLatin1String("POSIX") ? gebietsschema : erste)
+                                  .toStdString()) == kwiek::Sprache::en;
 }
 
 bool desktop_englisch() {

@@ -1,9 +1,9 @@
 #include "zeitgeber.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "takt.h"
@@ -27,47 +27,29 @@ Zeitgeber::Zeitgeber(QWidget* parent) : QWidget(parent), uhr_(kwiek::monoton_ns)
     connect(&wecker_, &QTimer::timeout, this, &Zeitgeber::aufwachen);
 }
 
+int Zeitgeber::interval() const { return kern_ ? kern_->intervall_ms() : entwurf_.intervall_ms; }
+bool Zeitgeber::laeuft() const { return kern_ ? kern_->laeuft() : entwurf_.an; }
+
 void Zeitgeber::setInterval(int ms) {
-    intervall_ms_ = ms;
-    emit intervallGeaendert(ms);
-    if (laeuft_) wecker_stellen();
+    if (kern_) emit intervallVerlangt(ms);
+    else entwurf_.intervall_ms = ms;
 }
 
 void Zeitgeber::setLaeuft(bool an) {
-    if (an == laeuft_) return;
-    laeuft_ = an;
-    emit geschaltet(an);
-    if (an) {
-        wecker_stellen();
-    } else {
-        wecker_.stop();
-    }
+    if (kern_) emit verlangt(an);
+    else entwurf_.an = an;
 }
 
-void Zeitgeber::setUhr(Uhr uhr) {
-    uhr_ = std::move(uhr);
-    emit uhrGestellt();
-}
-
-void Zeitgeber::wecker_stellen() {
-    if (QWidget* f = window(); f != fenster_) { // placed into its window by the layout
-        if (fenster_) fenster_->removeEventFilter(this);
-        fenster_ = f;
-        if (fenster_ && fenster_ != this) fenster_->installEventFilter(this);
-    }
-    // Wake once per frame, or once per interval where that is longer.
+void Zeitgeber::folgen(const kwiek::Weckplan& plan) {
+    using A = kwiek::Weckplan::Art;
+    if (plan.art == A::keins) return wecker_.stop();
     const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const bool gezeigt = fenster_ && fenster_ != this && fenster_->isVisible();
-    wecker_.start(std::max(gezeigt ? frame_ms(schirm) : verborgen_ms, intervall_ms_));
-}
-
-bool Zeitgeber::eventFilter(QObject* o, QEvent* e) {
-    if (o == fenster_ && laeuft_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) wecker_stellen();
-    return QWidget::eventFilter(o, e);
+    const int ms = plan.art == A::frame ? std::max(frame_ms(schirm), plan.ms) : plan.ms;
+    if (!wecker_.isActive() || wecker_.interval() != ms) wecker_.start(ms);
 }
 
 void Zeitgeber::aufwachen() {
-    if (!laeuft_) return;
+    if (!wecker_.isActive()) return;
     ++weckrufe_;
     emit geweckt();
 }

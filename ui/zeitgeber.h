@@ -6,10 +6,15 @@
 #include <cstdint>
 #include <functional>
 
-// The window's timer as an item of its layout: interval and running state are
-// set there. It is never seen. It only sets the pace: it wakes about once per
-// frame of the screen while its window shows, less often while it is hidden,
-// and the program runs the ticks that are due by its clock at each wake-up.
+#include "bedienung.h"
+#include "kern.h"
+
+// The window's timer as an item of its layout, never seen: the layout stores
+// its interval and whether it runs, which the core reads once at the window's
+// creation. From then on the core alone knows whether it runs; this only
+// wakes the core when the core's last answer asks for it (folgen), and tells
+// it the time. Setting a property later asks the core (verlangt), as a
+// control's change does.
 class Zeitgeber : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval)
@@ -19,39 +24,41 @@ public:
 
     explicit Zeitgeber(QWidget* parent = nullptr);
 
-    int interval() const { return intervall_ms_; }
+    // The layout's values until the core has the timer; the core's after.
+    int interval() const;
     void setInterval(int ms);
-    bool laeuft() const { return laeuft_; }
+    bool laeuft() const;
     void setLaeuft(bool an);
+    kwiek::Timerentwurf entwurf() const { return entwurf_; }
+    void verbinden(const kwiek::Kern* kern) { kern_ = kern; }
 
     // The clock the ticks are counted by; a test sets its own.
     std::int64_t jetzt() const { return uhr_(); }
-    void setUhr(Uhr uhr);
+    void setUhr(Uhr uhr) {
+        uhr_ = std::move(uhr);
+        emit uhrGestellt(); // another clock: the count starts afresh on it
+    }
+
+    // Wakes as the core's plan says: at the screen's next frame, in some
+    // milliseconds, or not at all.
+    void folgen(const kwiek::Weckplan& plan);
     // One wake-up, now.
     void aufwachen();
 
-    int weckabstand_ms() const { return wecker_.interval(); }
-    // Between wake-ups while the window is hidden: well inside the ticks one
-    // wake-up may run, so that nothing is dropped on a merely busy machine.
-    static constexpr int verborgen_ms = 50;
+    int weckabstand_ms() const { return wecker_.isActive() ? wecker_.interval() : 0; }
+    static constexpr int verborgen_ms = kwiek::verborgen_ms;
     std::uint64_t weckrufe() const { return weckrufe_; }
 
 signals:
     void geweckt();
-    void geschaltet(bool an);
-    void intervallGeaendert(int ms);
+    void verlangt(bool an);
+    void intervallVerlangt(int ms);
     void uhrGestellt();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
-    void wecker_stellen();
-
     Uhr uhr_;
     QTimer wecker_;
-    int intervall_ms_ = 0;
-    bool laeuft_ = false;
-    QWidget* fenster_ = nullptr; // whose showing sets the pace
+    kwiek::Timerentwurf entwurf_;
+    const kwiek::Kern* kern_ = nullptr;
     std::uint64_t weckrufe_ = 0;
 };

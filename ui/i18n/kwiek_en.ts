@@ -90,11 +90,6 @@
         <translation>Back</translation>
     </message>
     <message>
-        <source>unten</source>
-        <translatorcomment>A layout setting (the panel buttons stack from the bottom), not a caption: keep it.</translatorcomment>
-        <translation>unten</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
