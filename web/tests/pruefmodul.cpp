@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "goldene_szene.h"
 #include "probelauf.h"
 #include "seite.h"
+#include "steuerung.h"
 
 namespace {
 
@@ -104,6 +106,24 @@ EMSCRIPTEN_KEEPALIVE void kw_fehler_ohne_text() {
         scharf = false;
         throw OhneText{};
     };
+}
+
+// The core's table of controls, for the test that holds the page's stored
+// layout against it: how many, a control's name (was 0) or German caption (1),
+// and its numbers (was 0 window, 1 kind, 2 min, 3 max, 4 value, 5 place in
+// the Tab order, 6 access letter, 7 its place in the caption, 8 default
+// panel, 9 to 12 its designed field).
+EMSCRIPTEN_KEEPALIVE int kw_steuer_zahl() { return steuer_zahl; }
+EMSCRIPTEN_KEEPALIVE const char* kw_steuer_text(int i, int was) {
+    const Steuerelement& e = steuerelemente[static_cast<std::size_t>(i)];
+    return was == 0 ? e.name : e.text;
+}
+EMSCRIPTEN_KEEPALIVE int kw_steuer_wert(int i, int was) {
+    const Steuerelement& e = steuerelemente[static_cast<std::size_t>(i)];
+    const int werte[] = {e.fenster == Fensterlage::simulation ? 1 : 0, static_cast<int>(e.art), e.min, e.max, e.wert, e.tab,
+                         e.kuerzel, e.kuerzelstelle, e.standard ? 1 : 0, e.entwurf.x, e.entwurf.y, e.entwurf.breite,
+                         e.entwurf.hoehe};
+    return was >= 0 && was < static_cast<int>(std::size(werte)) ? werte[was] : 0;
 }
 
 // Microseconds for one whole tick as the program runs it (time step, the
