@@ -457,6 +457,7 @@ test(`${ENGINE}: the page on a 200 % screen`, async (t) => {
   const { seite, fehler, nachlesen } = await oeffnen(browser, SEITE);
   t.after(ende);
   await seite.click("#Panel2");
+  await seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))); // its first picture
   assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [615, 585, 1230, 1170]);
   const v = vergleichen(await goldeneLeinwand(seite, 2), await goldenPixel(seite), await textzellen(seite), 2);
   assert.ok(v.verglichen > 4 * 300000, `${v.verglichen} device pixels compared`);
