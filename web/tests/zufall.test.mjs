@@ -22,8 +22,9 @@ const SAAT = process.env.KWIEK_ZUFALL_SAAT ? Number(process.env.KWIEK_ZUFALL_SAA
 const MINUTEN = Number(process.env.KWIEK_ZUFALL_MINUTEN || 0);
 const AKTIONEN = Number(process.env.KWIEK_ZUFALL_AKTIONEN || 2000);
 const STAPEL = 40; // actions between two checks
-// The JS heap's bound: the runs of random use measured 1.3 to 4.9 MB in Chromium.
-const HEAP_GRENZE = 16 * 2 ** 20;
+// The JS heap's bound in Chromium: twice the most any run of random use has
+// measured (3.9 MB; the runs of this test measured 1.1 to 1.4 MB).
+const HEAP_GRENZE = 8 * 2 ** 20;
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // mulberry32: small, fast, and the same sequence on every machine.
