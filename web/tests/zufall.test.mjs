@@ -8,7 +8,7 @@
 // is on the screen and covered by no other, the JS heap within its bound.
 //   KWIEK_BROWSER: chromium (the default), firefox or webkit
 //   KWIEK_ZUFALL_SAAT: the seed to replay (a failure prints it)
-//   KWIEK_ZUFALL_AKTIONEN: actions per engine (2000)
+//   KWIEK_ZUFALL_AKTIONEN: actions per engine (Chromium 2000, Firefox and WebKit 1200: about two minutes each)
 //   KWIEK_ZUFALL_MINUTEN: run for so long instead, a line of figures every minute
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -20,7 +20,7 @@ const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen.html");
 const SAAT = process.env.KWIEK_ZUFALL_SAAT ? Number(process.env.KWIEK_ZUFALL_SAAT) >>> 0 : (Math.random() * 2 ** 32) >>> 0;
 const MINUTEN = Number(process.env.KWIEK_ZUFALL_MINUTEN || 0);
-const AKTIONEN = Number(process.env.KWIEK_ZUFALL_AKTIONEN || 2000);
+const AKTIONEN = Number(process.env.KWIEK_ZUFALL_AKTIONEN || (ENGINE === "chromium" ? 2000 : 1200));
 const STAPEL = 40; // actions between two checks
 // The JS heap's bound in Chromium: twice the most any run of random use has
 // measured (3.9 MB; the runs of this test measured 1.1 to 1.4 MB).
@@ -44,7 +44,7 @@ function zufallsquelle(saat) {
   };
 }
 
-const STEUERUNGEN = ["#Panel2", "#Panel1", "#schliessen", "#vollbild", "#CheckBox1", "#schwarmbox", "#interaktion", "#reflexionsbox",
+const STEUERUNGEN = ["#Panel2", "#schliessen", "#vollbild", "#CheckBox1", "#schwarmbox", "#interaktion", "#reflexionsbox",
   "#v_scroll", "#s_scroll", "#dt_scroll", "#mittepanel", "#generatorpanel", "#zeichenpanel", "#Panel2s", "#Beenden", "#meldung_ok", "#PaintBox1"];
 const SCHIEBER = ["#v_scroll", "#s_scroll", "#dt_scroll"];
 const TASTEN = ["Enter", "Tab", "Shift+Tab", "Escape", " ", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown",
@@ -118,6 +118,7 @@ async function zufallslauf(t, { phasen }) {
       const grenzen = phase.groessen;
       const anteil = MINUTEN > 0 ? Infinity : Math.ceil(AKTIONEN * phase.anteil);
       let inPhase = 0;
+      const phaseBeginn = Date.now(); // in the long run each phase holds five minutes, then the next launch
       const fehlschlag = (was) => {
         const text = `random use failed in ${ENGINE} (${phase.name}): ${was}\n  seed ${SAAT}: replay with KWIEK_ZUFALL_SAAT=${SAAT} KWIEK_BROWSER=${ENGINE} node --test web/tests/zufall.test.mjs\n  the last actions:\n    ${zuletzt.join("\n    ")}`;
         assert.fail(text);
@@ -159,16 +160,22 @@ async function zufallslauf(t, { phasen }) {
           merken(`click ${sel}${m ? "" : " (not shown)"}`);
           if (m) await klick(m[0] + dx * m[2] * 0.8, m[1] + dy * m[3] * 0.8);
         }],
+        // "Ende" apart and rarer: each end costs a new page.
+        [1, "click Ende", async () => {
+          const m = await mitte("#Panel1");
+          merken(`click #Panel1${m ? "" : " (not shown)"}`);
+          if (m) await klick(m[0], m[1]);
+        }],
         [2, "double click", async () => {
           const sel = z.wahl(STEUERUNGEN), m = await mitte(sel);
           merken(`double click ${sel}${m ? "" : " (not shown)"}`);
           if (m) await klick(m[0], m[1], 2);
         }],
         [2, "held click", async () => {
-          const sel = z.wahl([...SCHIEBER, ...STEUERUNGEN]), m = await mitte(sel), ms = z.ganz(50, 700);
+          const sel = z.wahl([...SCHIEBER, ...STEUERUNGEN]), ms = z.ganz(50, 700), wo_x = z.zahl() - 0.5, m = await mitte(sel);
           merken(`hold ${sel} ${ms} ms${m ? "" : " (not shown)"}`);
           if (!m) return;
-          const [x, y] = await innen(m[0] + (z.zahl() - 0.5) * m[2] * 0.9, m[1]);
+          const [x, y] = await innen(m[0] + wo_x * m[2] * 0.9, m[1]);
           if (finger) {
             await seite.touchscreen.touchStart(x, y);
             await warte(ms);
@@ -189,7 +196,9 @@ async function zufallslauf(t, { phasen }) {
           await seite.mouse.wheel({ deltaY: d });
         }],
         [4, "drag a thumb", async () => {
-          const sel = z.wahl(SCHIEBER), m = await mitte(sel + " .daumen"), dx = z.ganz(-150, 150), schritte = z.ganz(1, 5);
+          // Every draw before the page is asked: a replay draws the same whatever the page shows.
+          const sel = z.wahl(SCHIEBER), dx = z.ganz(-150, 150), schritte = z.ganz(1, 5);
+          const zittern = Array.from({ length: schritte }, () => z.ganz(-3, 3)), m = await mitte(sel + " .daumen");
           merken(`drag ${sel} by ${dx}${m ? "" : " (not shown)"}`);
           if (!m) return;
           const [x, y] = await innen(m[0], m[1]);
@@ -199,7 +208,7 @@ async function zufallslauf(t, { phasen }) {
             await seite.mouse.down();
           }
           for (let i = 1; i <= schritte; ++i) {
-            const [x2, y2] = await innen(x + (dx * i) / schritte, y + z.ganz(-3, 3));
+            const [x2, y2] = await innen(x + (dx * i) / schritte, y + zittern[i - 1]);
             if (finger) await seite.touchscreen.touchMove(x2, y2);
             else await seite.mouse.move(x2, y2);
           }
@@ -265,7 +274,7 @@ async function zufallslauf(t, { phasen }) {
         }
       };
       // Ticks a second over a quiet second once a minute in the long run, with the timer on.
-      while (!fertig() && inPhase < anteil) {
+      while (!fertig() && inPhase < anteil && !(MINUTEN > 0 && Date.now() - phaseBeginn > 5 * 60000)) {
         for (let i = 0; i < STAPEL && inPhase < anteil; ++i, ++inPhase, ++statistik.aktionen) await eine();
         await pruefen();
         if (MINUTEN > 0 && Date.now() >= naechsteMinute - 2000) {
