@@ -120,7 +120,8 @@ async function zufallslauf(t, { phasen }) {
       let inPhase = 0;
       const phaseBeginn = Date.now(); // in the long run each phase holds five minutes, then the next launch
       const fehlschlag = (was) => {
-        const text = `random use failed in ${ENGINE} (${phase.name}): ${was}\n  seed ${SAAT}: replay with KWIEK_ZUFALL_SAAT=${SAAT} KWIEK_BROWSER=${ENGINE} node --test web/tests/zufall.test.mjs\n  the last actions:\n    ${zuletzt.join("\n    ")}`;
+        const heapText = statistik.heapMax ? ` (JS heap so far ${(statistik.heapMin / 2 ** 20).toFixed(2)}-${(statistik.heapMax / 2 ** 20).toFixed(2)} MB)` : "";
+        const text = `random use failed in ${ENGINE} (${phase.name}) after ${statistik.aktionen} actions${heapText}: ${was}\n  seed ${SAAT}: replay with KWIEK_ZUFALL_SAAT=${SAAT} KWIEK_BROWSER=${ENGINE} node --test web/tests/zufall.test.mjs\n  the last actions:\n    ${zuletzt.join("\n    ")}`;
         assert.fail(text);
       };
       const mitte = (sel) =>
