@@ -3,11 +3,21 @@
 // the part of puppeteer's page the tests use, so that one test body runs in
 // every engine. Nothing is fetched from anywhere but the driver.
 import { spawn, spawnSync } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, readdirSync } from "node:fs";
 import { createServer } from "node:net";
 
-export const WEBKIT_TREIBER = process.env.KWIEK_WEBKIT_TREIBER || "/usr/bin/WebKitWebDriver";
-export const MINIBROWSER = process.env.KWIEK_MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+// Debian puts both in the library's folder of the machine's architecture; the driver also on PATH.
+function imBibliotheksordner(name) {
+  let ordner = [];
+  try {
+    ordner = readdirSync("/usr/lib").filter((d) => /-linux-gnu/.test(d));
+  } catch {}
+  const treffer = ordner.map((d) => `/usr/lib/${d}/webkit2gtk-4.1/${name}`).find((p) => existsSync(p));
+  return treffer || `/usr/lib/<arch>-linux-gnu/webkit2gtk-4.1/${name}`;
+}
+export const WEBKIT_TREIBER = process.env.KWIEK_WEBKIT_TREIBER ||
+  (existsSync("/usr/bin/WebKitWebDriver") ? "/usr/bin/WebKitWebDriver" : imBibliotheksordner("WebKitWebDriver"));
+export const MINIBROWSER = process.env.KWIEK_MINIBROWSER || imBibliotheksordner("MiniBrowser");
 
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
 
