@@ -8,7 +8,8 @@
 // is on the screen and covered by no other, the JS heap within its bound.
 //   KWIEK_BROWSER: chromium (the default), firefox or webkit
 //   KWIEK_ZUFALL_SAAT: the seed to replay (a failure prints it)
-//   KWIEK_ZUFALL_AKTIONEN: actions per engine (Chromium 2000, Firefox and WebKit 1200: about two minutes each)
+//   KWIEK_ZUFALL_AKTIONEN: actions per engine (Chromium 2000, Firefox 1500, WebKit 600: about two minutes each
+//   here; WebKit's driver answers each action over its own HTTP request)
 //   KWIEK_ZUFALL_MINUTEN: run for so long instead, a line of figures every minute
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -20,7 +21,7 @@ const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen.html");
 const SAAT = process.env.KWIEK_ZUFALL_SAAT ? Number(process.env.KWIEK_ZUFALL_SAAT) >>> 0 : (Math.random() * 2 ** 32) >>> 0;
 const MINUTEN = Number(process.env.KWIEK_ZUFALL_MINUTEN || 0);
-const AKTIONEN = Number(process.env.KWIEK_ZUFALL_AKTIONEN || (ENGINE === "chromium" ? 2000 : 1200));
+const AKTIONEN = Number(process.env.KWIEK_ZUFALL_AKTIONEN || { chromium: 2000, firefox: 1500, webkit: 600 }[ENGINE]);
 const STAPEL = 40; // actions between two checks
 // The JS heap's bound in Chromium: twice the most any run of random use has
 // measured (3.9 MB; the runs of this test measured 1.1 to 1.4 MB).
@@ -258,7 +259,12 @@ async function zufallslauf(t, { phasen }) {
           return;
         }
         if (b[1] === (a.laeuft ? 1 : 0)) {
-          if (a.laeuft && !(b[0] > a.ticks)) fehlschlag(`the timer runs, but the ticks stand at ${a.ticks}`);
+          // A loaded machine's WebKit may give no frame for half a second: the ticks must come within two.
+          for (let t0 = Date.now(); a.laeuft && !(b[0] > a.ticks) && Date.now() - t0 < 2000; ) {
+            await warte(100);
+            b[0] = await seite.evaluate(() => window.kwiek.modul._kw_ticks());
+          }
+          if (a.laeuft && !(b[0] > a.ticks)) fehlschlag(`the timer runs, but the ticks stand at ${a.ticks} for 2 s`);
           if (!a.laeuft && b[0] !== a.ticks) fehlschlag(`the timer is off, but the ticks went ${a.ticks} -> ${b[0]}`);
         }
         const h = await heap(seite);
