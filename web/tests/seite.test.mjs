@@ -189,7 +189,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       await seite.click(sel);
       assert.equal(await fokus(seite), "dt_scroll", sel);
     }
-    // The mark shows where the keyboard brought the focus (WebKit shows none for a script's focus after a click).
+    // The mark shows where the keyboard brought the focus.
     await seite.focus("#CheckBox1");
     await seite.keyboard.press("Tab");
     await seite.keyboard.press("Tab");

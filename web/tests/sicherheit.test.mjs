@@ -52,7 +52,7 @@ test(`${ENGINE}: a fetch, a picture and a WebSocket to another address are refus
   const { seite, fehler, nachlesen } = await oeffnen(browser, SEITE);
   // The program runs: its clock, its fonts, its picture.
   await seite.keyboard.press("Enter");
-  // Waited for out here: WebKit gives no frame while a driver's script waits.
+  // Waited for out here, between two of the driver's scripts, as the page test does.
   const n = await seite.evaluate(() => window.kwiek.modul._kw_ticks());
   await new Promise((r) => setTimeout(r, 500));
   const lauf = await seite.evaluate((n) => {
