@@ -8,7 +8,7 @@
 // is on the screen and covered by no other, the JS heap within its bound.
 //   KWIEK_BROWSER: chromium (the default), firefox or webkit
 //   KWIEK_ZUFALL_SAAT: the seed to replay (a failure prints it)
-//   KWIEK_ZUFALL_AKTIONEN: actions per engine (Chromium 2000, Firefox 1500, WebKit 600: about two minutes each
+//   KWIEK_ZUFALL_AKTIONEN: actions per engine (Chromium 2000, Firefox 1500, WebKit 400: about two minutes each
 //   here; WebKit's driver answers each action over its own HTTP request)
 //   KWIEK_ZUFALL_MINUTEN: run for so long instead, a line of figures every minute
 import { test } from "node:test";
@@ -21,7 +21,7 @@ const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen.html");
 const SAAT = process.env.KWIEK_ZUFALL_SAAT ? Number(process.env.KWIEK_ZUFALL_SAAT) >>> 0 : (Math.random() * 2 ** 32) >>> 0;
 const MINUTEN = Number(process.env.KWIEK_ZUFALL_MINUTEN || 0);
-const AKTIONEN = Number(process.env.KWIEK_ZUFALL_AKTIONEN || { chromium: 2000, firefox: 1500, webkit: 600 }[ENGINE]);
+const AKTIONEN = Number(process.env.KWIEK_ZUFALL_AKTIONEN || { chromium: 2000, firefox: 1500, webkit: 400 }[ENGINE]);
 const STAPEL = 40; // actions between two checks
 // The JS heap's bound in Chromium: twice the most any run of random use has
 // measured (3.9 MB; the runs of this test measured 1.1 to 1.4 MB).
@@ -276,7 +276,7 @@ async function zufallslauf(t, { phasen }) {
         if (Date.now() >= naechsteMinute) {
           const jetzt = [performance.now(), b[0]];
           const tps = tickMarke && a.laeuft ? ((jetzt[1] - tickMarke[1]) / ((jetzt[0] - tickMarke[0]) / 1000)).toFixed(1) : "-";
-          console.log(`# ${ENGINE} minute ${Math.round((Date.now() - beginn) / 60000)}: ${statistik.aktionen} actions, heap ${h === null ? "-" : (h / 2 ** 20).toFixed(2) + " MB"}, ${tps} ticks/s, errors ${fehler.length}, error reports ${statistik.meldungen}, ends ${statistik.ende}`);
+          console.log(`# ${ENGINE} minute ${((Date.now() - beginn) / 60000).toFixed(1)}: ${statistik.aktionen} actions, heap ${h === null ? "-" : (h / 2 ** 20).toFixed(2) + " MB"}, ${tps} ticks/s, errors ${fehler.length}, error reports ${statistik.meldungen}, ends ${statistik.ende}`);
           naechsteMinute += 60000;
         }
       };
