@@ -6,6 +6,7 @@ each subset to the characters the page shows in either language (its English
 from the program's catalogue)."""
 import argparse
 import base64
+import hashlib
 import io
 import logging
 import os
@@ -156,8 +157,44 @@ def main():
         if k not in seite:
             sys.exit("packen.py: no " + k + " in seite.html")
         seite = seite.replace(k, v)
+    seite = mit_sicherheitsregel(seite)
     with open(w.aus, "w", encoding="utf-8") as f:
         f.write(seite)
+
+
+def mit_sicherheitsregel(seite):
+    """The page with its own Content-Security-Policy: it may reach no one. Only
+    its own inline scripts, styles and style attributes run, each allowed by the
+    hash of its exact text; pictures, fonts and the module's WebAssembly come
+    from data: alone, and the module may compile it. The rule stands before anything it governs."""
+    def hash_von(text):
+        return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
+
+    def hashes(muster, text):
+        return sorted({hash_von(t) for t in re.findall(muster, text, flags=re.DOTALL)})
+
+    # The markup alone, without what the scripts and styles say inside.
+    auszeichnung = re.sub(r"<(script|style)>.*?</\1>", "", seite, flags=re.DOTALL)
+    skripte = hashes(r"<script>(.*?)</script>", seite)
+    stile = hashes(r"<style>(.*?)</style>", seite)
+    attribute = hashes(r'\sstyle="([^"&]*)"', auszeichnung)
+    if (not skripte or not stile or re.search(r"<script|<style|\son[a-z]+=|\sstyle=\"[^\"]*&", auszeichnung)):
+        sys.exit("packen.py: the page's scripts and styles are not all plain inline elements")
+    regel = "; ".join([
+        "default-src 'none'",
+        "script-src " + " ".join(skripte + ["'wasm-unsafe-eval'"]),
+        "style-src " + " ".join(stile + (["'unsafe-hashes'"] + attribute if attribute else [])),
+        "img-src data:",
+        "font-src data:",
+        # the module reads the WebAssembly it carries from a data: address
+        "connect-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    zeichensatz = '<meta charset="utf-8">\n'
+    if seite.count(zeichensatz) != 1:
+        sys.exit("packen.py: no single " + zeichensatz.strip() + " to put the policy after")
+    return seite.replace(zeichensatz, zeichensatz + '<meta http-equiv="Content-Security-Policy" content="' + regel + '">\n')
 
 
 if __name__ == "__main__":

@@ -1,17 +1,23 @@
-// The page's speed at the designed size with every check box ticked, in
-// headless Chromium: node bench.mjs PAGE [RUNS]
-//   ticks per second by the core's count over 10 s, one whole tick (time step,
-//   interaction, redraw into the record) and one picture update in the page,
-//   CPU of the page's processes (renderer, GPU) over those 10 s, first picture,
-//   and the CPU of two bare pages beside it: a little of a canvas changed each
-//   frame, and only a frame asked for each frame.
+// The page's speed in Chromium and Firefox: node bench.mjs PAGE [ROUNDS]
+//   The page at the designed size with every check box ticked against a bare
+//   page that changes one 50 x 60 region of a canvas the plot's size each frame
+//   (the floor under any page that shows a moving picture at the screen's rate).
+//   Each round is a launch of its own, page and bare page alternating; the
+//   medians of ROUNDS (5) rounds and their ratio. Beside them the page's own
+//   work: one whole tick in WebAssembly (time step, interaction, redraw into the
+//   record), the picture of one frame, and their share of a core at 500 ticks
+//   and 60 pictures a second.
+//   KWIEK_BENCH_BROWSER: the engines, comma-separated (chromium,firefox)
 import { readFileSync } from "node:fs";
 import { starten, oeffnen } from "./browser.mjs";
 
-const [datei, laeufe = "1"] = process.argv.slice(2);
+const [datei, runden = "5"] = process.argv.slice(2);
+const ENGINES = (process.env.KWIEK_BENCH_BROWSER || "chromium,firefox").split(",");
 const HZ = 100; // clock ticks per second of /proc's times
+const MESSEN_MS = 10000;
+const warte = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Process times of the browser's children by kind, in seconds.
+// Process times of a browser's process tree by kind, in seconds.
 function zeiten(wurzel) {
   const kinder = (pid) => {
     try {
@@ -30,71 +36,94 @@ function zeiten(wurzel) {
   for (const p of alle) {
     try {
       const cmd = readFileSync(`/proc/${p}/cmdline`, "utf8");
-      const art = (cmd.match(/--type=([a-z-]+)/) || [, "browser"])[1];
+      const art = (cmd.match(/--type=([a-z-]+)/) || (cmd.includes("-contentproc") && [, "content"]) || [, "browser"])[1];
       const stat = readFileSync(`/proc/${p}/stat`, "utf8").split(") ")[1].split(" ");
       summe[art] = (summe[art] || 0) + (Number(stat[11]) + Number(stat[12])) / HZ;
     } catch {}
   }
   return summe;
 }
+// What counts of a browser's CPU: Chromium's renderer and GPU process (its
+// browser process only relays); all of Firefox's, whose parent process composites.
+function cpuAnteil(engine, t0, t1, sekunden) {
+  const arten = engine === "chromium" ? ["renderer", "gpu-process"] : Object.keys(t1);
+  return arten.reduce((s, a) => s + (100 * ((t1[a] || 0) - (t0[a] || 0))) / sekunden, 0);
+}
+async function messen(engine, browser) {
+  const pid = browser.process().pid;
+  const t0 = zeiten(pid), s0 = performance.now();
+  await warte(MESSEN_MS);
+  const t1 = zeiten(pid), sekunden = (performance.now() - s0) / 1000;
+  return cpuAnteil(engine, t0, t1, sekunden);
+}
 
-// What the same browser spends on a bare page: one that only changes one
-// 50 x 60 region of a canvas the plot's size once a frame (the floor under any
-// page that shows a moving picture at the screen's rate), and one that only asks
-// for every frame and does nothing in it (the floor under a clock driven once a frame).
 const LEINWAND =
   "<canvas id=c width=615 height=585></canvas><script>" +
   "const c=document.getElementById('c').getContext('2d',{alpha:false});const b=new ImageData(50,60);let k=0;" +
   "const f=()=>{c.putImageData(b,(k*37)%560,(k*13)%520);k++;requestAnimationFrame(f)};requestAnimationFrame(f)</script>";
-const NUR_RAHMEN = "<p>.</p><script>const f=()=>requestAnimationFrame(f);requestAnimationFrame(f)</script>";
 
-const zeilen = [];
-for (let lauf = 1; lauf <= Number(laeufe); ++lauf) {
-  const { browser, ende } = await starten({ breite: 1024, hoehe: 700, skala: 1 });
-  const { seite, fehler } = await oeffnen(browser, datei);
-  const erstes = await seite.evaluate(() => window.kwiek.erstesBild);
-  await seite.click("#Panel2");
-  for (const id of ["CheckBox1", "interaktion"]) await seite.click("#" + id);
-  const an = await seite.evaluate(() => ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].every((i) => document.getElementById(i).checked));
-  if (!an) throw new Error("not every check box is ticked");
-  await new Promise((r) => setTimeout(r, 1000));
-  const pid = browser.process().pid;
-  const t0 = zeiten(pid);
-  const m0 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks()]);
-  await new Promise((r) => setTimeout(r, 10000));
-  const m1 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks()]);
-  const t1 = zeiten(pid);
-  const sekunden = (m1[0] - m0[0]) / 1000;
-  const cpu = (art) => (100 * ((t1[art] || 0) - (t0[art] || 0))) / sekunden;
-  const [tick, bild] = await seite.evaluate(() => [window.kwiek.modul._kw_tickzeit(5000), window.kwiek.modul._kw_bildzeit(500, 1)]);
-  await seite.close(); // the program's page gone, so that only the bare one runs
-  const leer = await leereSeite(browser, LEINWAND), rahmen = await leereSeite(browser, NUR_RAHMEN);
-  zeilen.push({
-    lauf,
-    "ticks/s": ((m1[1] - m0[1]) / sekunden).toFixed(1),
+async function seitenRunde(engine) {
+  const { browser, ende } = await starten({ engine, breite: 1024, hoehe: 700, skala: 1 });
+  try {
+    const { seite, fehler } = await oeffnen(browser, datei);
+    await seite.click("#Panel2");
+    for (const id of ["CheckBox1", "interaktion"]) await seite.click("#" + id);
+    const an = await seite.evaluate(() => ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].every((i) => document.getElementById(i).checked));
+    if (!an) throw new Error("not every check box is ticked");
+    await warte(1000);
+    const m0 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
+    const cpu = await messen(engine, browser);
+    const m1 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
+    const [tick, bild] = await seite.evaluate(() => [window.kwiek.modul._kw_tickzeit(5000), window.kwiek.modul._kw_bildzeit(500, 1)]);
+    const s = (m1[0] - m0[0]) / 1000;
+    return { cpu, tps: (m1[1] - m0[1]) / s, fps: (m1[2] - m0[2]) / s, tick, bild, fehler: fehler.length };
+  } finally {
+    await ende();
+  }
+}
+async function leereRunde(engine) {
+  const { browser, ende } = await starten({ engine, breite: 1024, hoehe: 700, skala: 1 });
+  try {
+    const seite = await browser.newPage();
+    await seite.goto("data:text/html," + encodeURIComponent(LEINWAND));
+    await warte(1000);
+    return await messen(engine, browser);
+  } finally {
+    await ende();
+  }
+}
+
+const median = (a) => {
+  const b = [...a].sort((x, y) => x - y), m = b.length >> 1;
+  return b.length % 2 ? b[m] : (b[m - 1] + b[m]) / 2;
+};
+const ergebnis = [];
+for (const engine of ENGINES) {
+  const seiten = [], leere = [];
+  for (let r = 1; r <= Number(runden); ++r) {
+    // Alternating, so that a drift of the machine's load falls on both alike.
+    const [a, b] = r % 2 ? ["seite", "leer"] : ["leer", "seite"];
+    for (const art of [a, b]) {
+      if (art === "seite") seiten.push(await seitenRunde(engine));
+      else leere.push(await leereRunde(engine));
+    }
+    const s = seiten[seiten.length - 1];
+    console.log(`${engine} round ${r}: page ${s.cpu.toFixed(1)} %, bare canvas ${leere[leere.length - 1].toFixed(1)} %, ` +
+      `${s.tps.toFixed(1)} ticks/s, ${s.fps.toFixed(1)} frames/s, tick ${s.tick.toFixed(1)} µs, picture ${s.bild.toFixed(1)} µs, errors ${s.fehler}`);
+  }
+  const tick = median(seiten.map((s) => s.tick)), bild = median(seiten.map((s) => s.bild));
+  const seite = median(seiten.map((s) => s.cpu)), leer = median(leere);
+  ergebnis.push({
+    engine,
+    runden: Number(runden),
+    "ticks/s": median(seiten.map((s) => s.tps)).toFixed(1),
     "tick µs": tick.toFixed(1),
     "bild µs": bild.toFixed(1),
-    "CPU renderer %": cpu("renderer").toFixed(1),
-    "CPU gpu %": cpu("gpu-process").toFixed(1),
-    "CPU Seite %": (cpu("renderer") + cpu("gpu-process")).toFixed(1),
-    "erstes Bild ms": erstes.toFixed(0),
-    "CPU leere Seite %": leer.toFixed(1),
-    "CPU nur Rahmen %": rahmen.toFixed(1),
-    fehler: fehler.length,
+    "eigene Arbeit %": ((500 * tick + 60 * bild) / 1e4).toFixed(2),
+    "Seite CPU %": seite.toFixed(1),
+    "leere Leinwand CPU %": leer.toFixed(1),
+    "Seite ÷ leer": (seite / leer).toFixed(2),
+    fehler: seiten.reduce((n, s) => n + s.fehler, 0),
   });
-  await ende();
 }
-console.table(zeilen);
-
-async function leereSeite(browser, html) {
-  const seite = await browser.newPage();
-  await seite.goto("data:text/html," + encodeURIComponent(html));
-  await new Promise((r) => setTimeout(r, 1000));
-  const pid = browser.process().pid;
-  const t0 = zeiten(pid), s0 = performance.now();
-  await new Promise((r) => setTimeout(r, 5000));
-  const t1 = zeiten(pid), sekunden = (performance.now() - s0) / 1000;
-  await seite.close();
-  const cpu = (art) => (100 * ((t1[art] || 0) - (t0[art] || 0))) / sekunden;
-  return cpu("renderer") + cpu("gpu-process");
-}
+console.table(ergebnis);

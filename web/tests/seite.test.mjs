@@ -1,6 +1,7 @@
-// The page itself in headless Chromium: both windows, the clock, the pixels
+// The page itself in one engine: both windows, the clock, the pixels
 // against the desktop's golden picture, every control by mouse and by keyboard,
-// the views at 200 % and on a phone. node --test web/tests/
+// the views at 200 % and on a phone. node --test web/tests/seite.test.mjs
+//   KWIEK_BROWSER: chromium (the default), firefox or webkit
 //   KWIEK_SEITE: the test page (build-web/kwiekreigen-pruef.html)
 //   KWIEK_NATIV_PROBELAUF: the native build of the fixed run (build-web-nativ/probelauf)
 import { test } from "node:test";
@@ -9,7 +10,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { starten, oeffnen } from "./browser.mjs";
+import { starten, oeffnen, ENGINE } from "./browser.mjs";
 
 const hier = dirname(fileURLToPath(import.meta.url));
 const wurzel = resolve(hier, "../..");
@@ -17,6 +18,8 @@ const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen-pru
 const NATIV = process.env.KWIEK_NATIV_PROBELAUF || join(wurzel, "build-web-nativ/probelauf");
 const GOLDEN = join(wurzel, "tests/golden/redraw.png");
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
+// Pixels come back from the page as base64 (a canvas's worth of numbers is too much JSON for a WebDriver).
+const auspacken = (b64) => new Uint8Array(Buffer.from(b64, "base64"));
 // Alt with an access letter, as a person presses it.
 async function alt(seite, buchstabe) {
   await seite.keyboard.down("Alt");
@@ -44,8 +47,10 @@ const goldeneLeinwand = (s, skala) =>
     const n = M._kw_goldene_szene(skala);
     window.kwiek.rechtecke(n);
     const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-    return { breite: c.width, hoehe: c.height, daten: Array.from(d), rechtecke: n };
-  }, skala);
+    let b = "";
+    for (let i = 0; i < d.length; i += 0x8000) b += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return { breite: c.width, hoehe: c.height, daten: btoa(b), rechtecke: n };
+  }, skala).then((l) => ({ ...l, daten: auspacken(l.daten) }));
 const goldenPixel = (s) =>
   s.evaluate(async (b64) => {
     const bild = new Image();
@@ -53,8 +58,11 @@ const goldenPixel = (s) =>
     await bild.decode();
     const c = new OffscreenCanvas(bild.width, bild.height).getContext("2d");
     c.drawImage(bild, 0, 0);
-    return { breite: bild.width, hoehe: bild.height, daten: Array.from(c.getImageData(0, 0, bild.width, bild.height).data) };
-  }, readFileSync(GOLDEN).toString("base64"));
+    const d = c.getImageData(0, 0, bild.width, bild.height).data;
+    let b = "";
+    for (let i = 0; i < d.length; i += 0x8000) b += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return { breite: bild.width, hoehe: bild.height, daten: btoa(b) };
+  }, readFileSync(GOLDEN).toString("base64")).then((g) => ({ ...g, daten: auspacken(g.daten) }));
 const textzellen = (s) =>
   s.evaluate(() => {
     const M = window.kwiek.modul, p = M._malloc(4 * 4 * 256);
@@ -84,16 +92,23 @@ function vergleichen(leinwand, golden, zellen, skala) {
           ++verglichen;
           if (leinwand.daten[l] !== golden.daten[g] || leinwand.daten[l + 1] !== golden.daten[g + 1] || leinwand.daten[l + 2] !== golden.daten[g + 2]) {
             ++falsch;
-            erstes ??= { x, y, dx, dy, seite: leinwand.daten.slice(l, l + 3), desktop: golden.daten.slice(g, g + 3) };
+            erstes ??= { x, y, dx, dy, seite: [...leinwand.daten.slice(l, l + 3)], desktop: [...golden.daten.slice(g, g + 3)] };
           }
         }
     }
   return { verglichen, falsch, erstes };
 }
 
-test("the page at the designed size", async (t) => {
+// The OK button's colours are the browser's own: they follow the scheme the page allows.
+const farben = (seite) => seite.evaluate(() => ["#Kwiekform", "#CheckBox1 + span", "#meldung_ok", "#meldung"].map((sel) => {
+  const st = getComputedStyle(document.querySelector(sel));
+  return [st.backgroundColor, st.color];
+}));
+let hell = null; // the colours under the light scheme, as the designed size's test found them
+
+test(`${ENGINE}: the page at the designed size`, async (t) => {
   const { browser, ende } = await starten({ breite: 1024, hoehe: 700, skala: 1 });
-  const { seite, fehler, anfragen } = await oeffnen(browser, SEITE);
+  const { seite, fehler, anfragen, nachlesen } = await oeffnen(browser, SEITE);
   t.after(ende);
 
   await t.test("the title page shows, in German, with nothing fetched", async () => {
@@ -105,6 +120,7 @@ test("the page at the designed size", async (t) => {
     assert.equal(await seite.$eval("#Panel1", (e) => e.textContent), "Ende");
     assert.equal(await sichtbar(seite, "#Kwiekform"), false);
     assert.match(await seite.$eval("link[rel=icon]", (e) => e.href), /^data:image\/png;base64,/);
+    await nachlesen();
     assert.deepEqual(anfragen, []);
   });
 
@@ -173,10 +189,18 @@ test("the page at the designed size", async (t) => {
       await seite.click(sel);
       assert.equal(await fokus(seite), "dt_scroll", sel);
     }
-    await seite.keyboard.press("Shift"); // the keyboard in use again after the presses: the focus mark shows
-    await seite.focus("#v_scroll");
-    assert.notEqual(await seite.$eval("#v_scroll", (e) => getComputedStyle(e).outlineStyle), "none");
+    // The mark shows where the keyboard brought the focus.
     await seite.focus("#CheckBox1");
+    await seite.keyboard.press("Tab");
+    await seite.keyboard.press("Tab");
+    assert.equal(await fokus(seite), "v_scroll");
+    assert.notEqual(await seite.$eval("#v_scroll", (e) => getComputedStyle(e).outlineStyle), "none");
+    for (let i = 0; i < 2; ++i) {
+      await seite.keyboard.down("Shift");
+      await seite.keyboard.press("Tab");
+      await seite.keyboard.up("Shift");
+    }
+    assert.equal(await fokus(seite), "CheckBox1");
     assert.notEqual(await seite.$eval("#CheckBox1 + span", (e) => getComputedStyle(e).borderTopColor), "rgba(0, 0, 0, 0)");
   });
 
@@ -198,7 +222,7 @@ test("the page at the designed size", async (t) => {
       assert.equal(await seite.$eval(`#${b.id}`, (e) => e.checked), !vorher);
       if (b.wirkung) assert.notEqual(await b.wirkung(), w0);
       await seite.focus(`#${b.id}`);
-      await seite.keyboard.press("Space");
+      await seite.keyboard.press(" ");
       assert.equal(await kern.bedienung(seite, b.stelle), vorher);
       await seite.click("#Panel2s");
       assert.equal(await kern.welt(seite, 7), 1);
@@ -346,15 +370,12 @@ test("the page at the designed size", async (t) => {
   });
 
   await t.test("the designed light colours under a dark scheme", async () => {
-    // The OK button's colours are the browser's own: they follow the scheme the page allows.
-    const farben = () => seite.evaluate(() => ["#Kwiekform", "#CheckBox1 + span", "#meldung_ok", "#meldung"].map((sel) => {
-      const st = getComputedStyle(document.querySelector(sel));
-      return [st.backgroundColor, st.color];
-    }));
-    const hell = await farben();
+    hell = await farben(seite);
     assert.deepEqual(hell[0], ["rgb(239, 239, 239)", "rgb(0, 0, 0)"]);
+    if (ENGINE !== "chromium") return; // Firefox's scheme is set at its launch: a test of its own below
     await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
-    assert.deepEqual(await farben(), hell);
+    assert.equal(await seite.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches), true);
+    assert.deepEqual(await farben(seite), hell);
     await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
   });
 
@@ -411,28 +432,51 @@ test("the page at the designed size", async (t) => {
     assert.equal(await kern.welt(seite, 7), 0);
   });
 
-  await t.test("nothing went to the console's error stream, nothing was fetched", () => {
+  await t.test("nothing went to the console's error stream, nothing was fetched", async () => {
+    await nachlesen();
     assert.deepEqual(fehler, []);
     assert.deepEqual(anfragen, []);
   });
 });
 
-test("the page on a 200 % screen", async (t) => {
+test(`${ENGINE}: the designed light colours under a dark scheme set at the launch`,
+  { skip: ENGINE === "chromium" ? "switched within the designed size's test" : ENGINE === "webkit" ? "WebKitGTK's driver sets no colour scheme" : false },
+  async (t) => {
+    assert.ok(hell, "the light colours were not measured");
+    const { browser, ende } = await starten({ breite: 1024, hoehe: 700, dunkel: true });
+    t.after(ende);
+    const { seite, fehler, nachlesen } = await oeffnen(browser, SEITE);
+    assert.equal(await seite.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches), true);
+    assert.deepEqual(await farben(seite), hell);
+    await nachlesen();
+    assert.deepEqual(fehler, []);
+  });
+
+test(`${ENGINE}: the page on a 200 % screen`, async (t) => {
   const { browser, ende } = await starten({ breite: 1024, hoehe: 700, skala: 2 });
-  const { seite, fehler } = await oeffnen(browser, SEITE);
+  const { seite, fehler, nachlesen } = await oeffnen(browser, SEITE);
   t.after(ende);
   await seite.click("#Panel2");
+  await seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))); // its first picture
   assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [615, 585, 1230, 1170]);
   const v = vergleichen(await goldeneLeinwand(seite, 2), await goldenPixel(seite), await textzellen(seite), 2);
   assert.ok(v.verglichen > 4 * 300000, `${v.verglichen} device pixels compared`);
   assert.equal(v.falsch, 0, JSON.stringify(v.erstes));
+  await nachlesen();
   assert.deepEqual(fehler, []);
 });
 
-test("the page on a phone: 390 x 844, taps", async (t) => {
+test(`${ENGINE}: the page on a phone: 390 x 844, ${ENGINE === "chromium" ? "taps" : "clicks"}`,
+  { skip: ENGINE === "webkit" && "MiniBrowser's window is never narrower than 447 px (its tool bar)" }, async (t) => {
   const { browser, ende } = await starten({ breite: 390, hoehe: 844, skala: 3, mobil: true });
-  const { seite, fehler } = await oeffnen(browser, SEITE);
+  const { seite, fehler, nachlesen } = await oeffnen(browser, SEITE);
   t.after(ende);
+  // Only Chromium's driver has a finger; Firefox's refuses touch in a headless
+  // window, WebKitGTK's turns it into the mouse: there the mouse does what the finger does.
+  const finger = ENGINE === "chromium";
+  const tippen = (sel) => (finger ? seite.tap(sel) : seite.click(sel));
+  const wisch = finger ? { an: (x, y) => seite.touchscreen.touchStart(x, y), weiter: (x, y) => seite.touchscreen.touchMove(x, y), ab: () => seite.touchscreen.touchEnd() }
+    : { an: async (x, y) => { await seite.mouse.move(x, y); await seite.mouse.down(); }, weiter: (x, y) => seite.mouse.move(x, y), ab: () => seite.mouse.up() };
   const innen = (sel) => seite.$eval(sel, (e) => { const r = e.getBoundingClientRect(); return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5; });
   assert.ok(await innen("#Panel2"));
   assert.ok(await innen("#Panel1"));
@@ -440,41 +484,42 @@ test("the page on a phone: 390 x 844, taps", async (t) => {
   const [start, ende_] = await Promise.all(["#Panel2", "#Panel1"].map((sel) => seite.$eval(sel, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right, r.width, r.height]; })));
   assert.ok(start[2] >= 140 && start[3] >= 30 && ende_[2] >= 140 && ende_[3] >= 30, `${start} ${ende_}`);
   assert.ok(start[1] < ende_[0], `${start} ${ende_}`);
-  await seite.tap("#Panel2");
+  await tippen("#Panel2");
   assert.ok(await sichtbar(seite, "#Kwiekform"));
   for (const sel of ["#PaintBox1", "#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#dt_scroll", "#interaktion", "#reflexionsbox",
     "#mittepanel", "#generatorpanel", "#zeichenpanel", "#Panel2s", "#Beenden"])
     assert.ok(await innen(sel), sel);
   assert.equal(await kern.bedienung(seite, 7), 390);
   const netz = await kern.bedienung(seite, 0);
-  await seite.tap("#CheckBox1");
+  await tippen("#CheckBox1");
   assert.equal(await kern.bedienung(seite, 0), 1 - netz);
-  await seite.tap("#Panel2s");
+  await tippen("#Panel2s");
   assert.equal(await kern.welt(seite, 7), 0);
-  await seite.tap("#Panel2s");
+  await tippen("#Panel2s");
   // A finger drags a thumb along its whole track: the page does not take the gesture for a pan.
   const daumen = await seite.$eval("#s_scroll .daumen", (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
-  await seite.touchscreen.touchStart(...daumen);
-  for (let dx = 10; dx <= 70; dx += 10) await seite.touchscreen.touchMove(daumen[0] + dx, daumen[1]);
-  await seite.touchscreen.touchEnd();
+  await wisch.an(...daumen);
+  for (let dx = 10; dx <= 70; dx += 10) await wisch.weiter(daumen[0] + dx, daumen[1]);
+  await wisch.ab();
   assert.equal(await kern.bedienung(seite, 5), 100);
   await warte(400); // the finger on its way to the next panel: a tap at once may be taken into the drag's gesture
-  await seite.tap("#Beenden");
+  await tippen("#Beenden");
   assert.equal(await sichtbar(seite, "#Kwiekform"), false);
-  await seite.tap("#Panel1");
+  await tippen("#Panel1");
   assert.ok(await sichtbar(seite, "#beendet"));
+  await nachlesen();
   assert.deepEqual(fehler, []);
 });
 
 // Where the designed window does not fit: a laptop's short screen fills with
 // the window, a phone on its side keeps the panel beside the plot, its buttons
 // at their least height, and scrolls (the core's one policy for both editions).
-test("the page on a short screen and on a phone on its side", async (t) => {
+test(`${ENGINE}: the page on a short screen and on a phone on its side`, async (t) => {
   for (const [breite, hoehe, mobil] of [[1280, 600, false], [844, 390, true]]) {
     await t.test(`${breite} x ${hoehe}`, async () => {
       const { browser, ende } = await starten({ breite, hoehe, skala: mobil ? 3 : 1, mobil });
       try {
-        const { seite, fehler } = await oeffnen(browser, SEITE);
+        const { seite, fehler, nachlesen } = await oeffnen(browser, SEITE);
         await seite.click("#Panel2");
         const [b, h] = [await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)];
         if (mobil) assert.ok(b === 844 - 185 && h > 390 - 24, `${b} x ${h}`);
@@ -495,6 +540,7 @@ test("the page on a short screen and on a phone on its side", async (t) => {
         await seite.click("#Panel2s");
         await seite.click("#Beenden");
         assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+        await nachlesen();
         assert.deepEqual(fehler, []);
       } finally {
         await ende();
