@@ -53,7 +53,10 @@ public:
     void einloesen() {
         if (Nachtrag* n = nachtrag_) {
             nachtrag_ = nullptr;
+            // Counted when it was owed: carrying it out makes no other picture, so no new version.
+            const std::uint64_t fassung = fassung_;
             n->zeichne();
+            fassung_ = fassung;
         }
     }
 
@@ -90,7 +93,8 @@ public:
     // until the next drawing; pen, font and position stay.
     void verwerfen();
 
-    // What the canvas holds, with whatever was owed carried out first.
+    // What the canvas holds, with whatever was owed carried out first; the
+    // version stays as it is (a reader changes no picture).
     const Aufzeichnung& aufzeichnung() {
         einloesen();
         return a_;

@@ -341,6 +341,12 @@ TEST(Kern, AbgebrochenerTickZeigtDieRotenPfeile) {
     };
     k.ereignis(Ereignis::tick);
     fx.grenze.probe = nullptr;
+    // the red arrows are owed; reading the record carries them out and makes no new version
+    ASSERT_TRUE(k.leinwand().schuldet());
+    const std::uint64_t fassung = k.leinwand().fassung();
+    k.leinwand().aufzeichnung();
+    EXPECT_FALSE(k.leinwand().schuldet());
+    EXPECT_EQ(k.leinwand().fassung(), fassung);
     EXPECT_GT(inhalt(k).rote_linien, 1000);
 }
 
