@@ -120,7 +120,7 @@ public:
         naechste_minute_ = beginn_ + std::chrono::minutes(1);
         neustart();
         weiter();
-        if (ok_ && p_ && !p_->kern.beendet()) pruefe_ende_moeglich();
+        if (ok_ && p_ && titel().isVisible()) pruefe_ende_moeglich();
         p_.reset();
         return ok_;
     }
@@ -261,7 +261,9 @@ private:
         const std::size_t tiefe = offen_.size();
         while (!fertig()) {
             if (tiefe > 0 && !offen_.back()()) return;
-            if (tiefe == 0 && p_->kern.beendet()) {
+            // As main()'s loop ends when the title window, the last one, closes ("Ende", or
+            // its close command, whether or not the handler got through).
+            if (tiefe == 0 && !titel().isVisible()) {
                 pruefe_beendet();
                 neustart();
             }
@@ -556,11 +558,12 @@ private:
         }
     }
 
-    // "Ende" ended the program as main() knows it: no window shows.
+    // The program ended: the simulation window is gone with the title window, and
+    // unless its handler failed, the core knows it has ended.
     void pruefe_beendet() {
         pruefe_fehler();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (titel().isVisible() || sim().isVisible()) scheitere(QStringLiteral("end: a window still shows after \"Ende\""));
+        if (sim().isVisible()) scheitere(QStringLiteral("end: the simulation window still shows after the title window closed"));
+        if (!p_->kern.beendet() && p_->grenze.fehler() == 0) scheitere(QStringLiteral("end: the title window closed, the core goes on"));
     }
 
     // At the end of a run "Ende" still ends the program.
@@ -666,6 +669,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // QtTest ends a test function after five minutes; a timed run is to be as long as asked.
+    if (const double minuten = zahl_aus("KWIEK_ZUFALL_MINUTEN", 0); minuten > 0 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<qint64>((minuten + 5) * 60'000)));
     massstab_begrenzen(); // as the program does before its QApplication
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
