@@ -170,6 +170,7 @@ private:
 
     // As main() starts it: the title window shows.
     void neustart() {
+        if (p_) ticks_frueher_ += p_->kern.ticks();
         p_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         p_ = std::make_unique<Programm>();
@@ -507,9 +508,13 @@ private:
         const std::uint64_t vorher = k.ticks();
         if (laeuft) {
             // a picture of a whole 4K screen may hold the loop up a while, so not at once
-            const auto bis = Uhr::now() + std::chrono::seconds(3);
-            while (k.ticks() == vorher && Uhr::now() < bis) QTest::qWait(5);
+            const auto von = Uhr::now(), bis = von + std::chrono::seconds(3), mindestens = von + std::chrono::milliseconds(40);
+            while ((k.ticks() == vorher || Uhr::now() < mindestens) && Uhr::now() < bis) QTest::qWait(5);
             if (k.ticks() == vorher) scheitere(QStringLiteral("ticks: none in 3 s while the timer runs"));
+            if (k.isVisible() && !QApplication::activePopupWidget()) { // the pace while it shows
+                ticks_gezeigt_ += k.ticks() - vorher;
+                sekunden_gezeigt_ += std::chrono::duration<double>(Uhr::now() - von).count();
+            }
         } else {
             // long enough for two wake-ups of a hidden window
             QTest::qWait(k.isVisible() ? 40 : 2 * Zeitgeber::verborgen_ms + 20);
@@ -581,22 +586,20 @@ private:
         const std::uint64_t ticks = gesamt_ticks();
         long fehler = 0;
         for (const auto& [art, n] : verstoesse) fehler += n;
-        std::printf("minute %2.0f: %7.1f MB resident, %6.1f ticks/s, %ld actions, %ld starts, %ld resizes, "
-                    "%ld faults raised on purpose, %ld violations\n",
-                    minuten, rss_mb(), (ticks - ticks_minute_) / 60.0, aktionen, starts, groessen, eingespeist, fehler);
+        std::printf("minute %2.0f: %6.1f MB resident, %5.1f ticks/s (%5.1f while the window shows and the loop waits), "
+                    "%ld actions, %ld starts, %ld resizes, %ld faults raised on purpose, %ld violations\n",
+                    minuten, rss_mb(), (ticks - ticks_minute_) / 60.0,
+                    sekunden_gezeigt_ > 0 ? ticks_gezeigt_ / sekunden_gezeigt_ : 0.0, aktionen, starts, groessen,
+                    eingespeist, fehler);
+        ticks_gezeigt_ = 0;
+        sekunden_gezeigt_ = 0;
         std::fflush(stdout);
         ticks_minute_ = ticks;
         naechste_minute_ += std::chrono::minutes(1);
     }
 
-    std::uint64_t gesamt_ticks() {
-        if (p_.get() != ticks_programm_) {
-            ticks_frueher_ += ticks_zuletzt_;
-            ticks_programm_ = p_.get();
-        }
-        ticks_zuletzt_ = p_->kern.ticks();
-        return ticks_frueher_ + ticks_zuletzt_;
-    }
+    // of every program of the run
+    std::uint64_t gesamt_ticks() const { return ticks_frueher_ + p_->kern.ticks(); }
 
     std::uint32_t saat_;
     long aktionen_;
@@ -613,8 +616,8 @@ private:
     int ausgeloest_ = 0;
     std::set<QString> erwartet_;
     Uhr::time_point beginn_, naechste_minute_;
-    std::uint64_t ticks_minute_ = 0, ticks_frueher_ = 0, ticks_zuletzt_ = 0;
-    const Programm* ticks_programm_ = nullptr;
+    std::uint64_t ticks_minute_ = 0, ticks_frueher_ = 0, ticks_gezeigt_ = 0;
+    double sekunden_gezeigt_ = 0;
 };
 
 double zahl_aus(const char* name, double vorgabe) {
