@@ -63,13 +63,15 @@ double rss_mb() {
     return ok ? resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
 }
 
-// The bound on resident memory, measured: the plain build stayed below 260 MB
-// with both windows at a whole 4K screen at every scale factor (see README);
-// the sanitizers' shadow and quarantine add their own.
+// The bound on resident memory, measured: in the plain build a 15-minute run
+// (138 000 actions, 2 200 programs, windows up to the whole 4K screen) held
+// 48 MB after its first batch and at most 184 MB, rising and falling with the
+// windows' sizes, with no trend; the test runs at every scale factor stayed
+// below 125 MB. Under the sanitizers (shadow memory, quarantine) at most 388 MB.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double rss_grenze_mb = 1200;
+constexpr double rss_grenze_mb = 800;
 #else
-constexpr double rss_grenze_mb = 400;
+constexpr double rss_grenze_mb = 300;
 #endif
 
 // What an injected fault says; the report must carry exactly that.
@@ -573,6 +575,7 @@ private:
 
     // At the end of a run "Ende" still ends the program.
     void pruefe_ende_moeglich() {
+        scharf_ = false; // no fault waits for "Ende" here
         if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
         if (QMessageBox* b = p_->grenze.box()) b->close();
         if (titel().isVisible()) {
