@@ -107,3 +107,15 @@ resources: build
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_WEB_NATIV) build-portabel-*
+
+# Random use of both windows for as long as asked (make soak MINUTEN=15, SKALA=2 for
+# another scale factor), a new seed each time; once a minute the memory, the ticks
+# per second and the errors.
+MINUTEN ?= 15
+SKALA   ?= 1
+soak: deps $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) --target test_affe -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD)/tests/schirm-4k.json QT_SCALE_FACTOR=$(SKALA) \
+	  KWIEK_ZUFALL_MINUTEN=$(MINUTEN) $(BUILD)/tests/test_affe affe
+
+.PHONY: soak

@@ -8,12 +8,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -533,28 +542,111 @@ private slots:
         QCOMPARE(fehlertext(std::string("Timer1Timer: ") + fehler_ohne_text), text.replace("schwarmmitte", "Timer1Timer"));
     }
 
+    // Which displays a platform would use, and what follows when one does not answer;
+    // stumm lists the names that take no connection.
     void anzeigeFehlt_data() {
         QTest::addColumn<QByteArray>("plattform");
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArrayList>("stumm");
         QTest::addColumn<bool>("fehlt");
-        QTest::newRow("nothing at all") << QByteArray() << QByteArray() << QByteArray() << true;
-        QTest::newRow("X11") << QByteArray() << QByteArray(":0") << QByteArray() << false;
-        QTest::newRow("Wayland session") << QByteArray() << QByteArray() << QByteArray("wayland-0") << false;
-        QTest::newRow("xcb without DISPLAY") << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << true;
-        QTest::newRow("xcb") << QByteArray("xcb") << QByteArray(":1") << QByteArray() << false;
-        QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray() << false;
-        QTest::newRow("offscreen with options") << QByteArray("offscreen:configfile=/x.json") << QByteArray() << QByteArray() << false;
-        QTest::newRow("wayland") << QByteArray("wayland") << QByteArray() << QByteArray() << false;
-        QTest::newRow("wayland;xcb") << QByteArray("wayland;xcb") << QByteArray() << QByteArray() << false;
-        QTest::newRow("xcb;xcb") << QByteArray("xcb;xcb") << QByteArray() << QByteArray() << true;
+        QTest::addColumn<QByteArrayList>("gemeldet");
+        const QByteArrayList alle;
+        QTest::newRow("nothing at all") << QByteArray() << QByteArray() << QByteArray() << alle << true << alle;
+        QTest::newRow("X11") << QByteArray() << QByteArray(":0") << QByteArray() << alle << false << alle;
+        QTest::newRow("Wayland session") << QByteArray() << QByteArray() << QByteArray("wayland-0") << alle << false << alle;
+        QTest::newRow("xcb without DISPLAY") << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << alle << true << alle;
+        QTest::newRow("xcb") << QByteArray("xcb") << QByteArray(":1") << QByteArray() << alle << false << alle;
+        QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray() << alle << false << alle;
+        QTest::newRow("offscreen with options") << QByteArray("offscreen:configfile=/x.json") << QByteArray() << QByteArray() << alle << false << alle;
+        QTest::newRow("wayland") << QByteArray("wayland") << QByteArray() << QByteArray() << alle << false << alle;
+        QTest::newRow("wayland;xcb") << QByteArray("wayland;xcb") << QByteArray() << QByteArray() << alle << false << alle;
+        QTest::newRow("xcb;xcb") << QByteArray("xcb;xcb") << QByteArray() << QByteArray() << alle << true << alle;
+        QTest::newRow("stale DISPLAY") << QByteArray() << QByteArray(":99") << QByteArray() << QByteArrayList{":99"} << true
+                                       << QByteArrayList{"DISPLAY=:99"};
+        QTest::newRow("stale WAYLAND_DISPLAY") << QByteArray() << QByteArray() << QByteArray("wayland-9")
+                                               << QByteArrayList{"wayland-9"} << true << QByteArrayList{"WAYLAND_DISPLAY=wayland-9"};
+        QTest::newRow("both stale") << QByteArray() << QByteArray(":99") << QByteArray("wayland-9")
+                                    << QByteArrayList{":99", "wayland-9"} << true
+                                    << QByteArrayList{"WAYLAND_DISPLAY=wayland-9", "DISPLAY=:99"};
+        QTest::newRow("stale X11 beside a live Wayland") << QByteArray() << QByteArray(":99") << QByteArray("wayland-0")
+                                                         << QByteArrayList{":99"} << false << QByteArrayList{"DISPLAY=:99"};
+        QTest::newRow("xcb stale") << QByteArray("xcb") << QByteArray(":99") << QByteArray("wayland-0") << QByteArrayList{":99"}
+                                   << true << QByteArrayList{"DISPLAY=:99"};
+        QTest::newRow("xcb;xcb stale, asked once") << QByteArray("xcb;xcb") << QByteArray(":99") << QByteArray()
+                                                   << QByteArrayList{":99"} << true << QByteArrayList{"DISPLAY=:99"};
+        QTest::newRow("wayland stale, then a live xcb") << QByteArray("wayland;xcb") << QByteArray(":0") << QByteArray("wayland-9")
+                                                        << QByteArrayList{"wayland-9"} << false
+                                                        << QByteArrayList{"WAYLAND_DISPLAY=wayland-9"};
+        QTest::newRow("wayland by its default name, stale") << QByteArray("wayland") << QByteArray() << QByteArray()
+                                                            << QByteArrayList{"wayland-0"} << true
+                                                            << QByteArrayList{"WAYLAND_DISPLAY=wayland-0"};
+        QTest::newRow("offscreen asks no display") << QByteArray("offscreen") << QByteArray(":99") << QByteArray("wayland-9")
+                                                   << QByteArrayList{":99", "wayland-9"} << false << alle;
     }
     void anzeigeFehlt() {
         QFETCH(QByteArray, plattform);
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, wayland);
+        QFETCH(QByteArrayList, stumm);
         QFETCH(bool, fehlt);
-        QCOMPARE(anzeige_fehlt(plattform, display, wayland), fehlt);
+        QFETCH(QByteArrayList, gemeldet);
+        if (stumm.isEmpty()) QCOMPARE(anzeige_fehlt(plattform, display, wayland), fehlt);
+        QByteArrayList gefragt;
+        const Anzeigebefund b = anzeige_pruefen(plattform, display, wayland, [&](Anzeigeart art, const QByteArray& name) {
+            gefragt.append((art == Anzeigeart::x11 ? "x11 " : "wayland ") + name);
+            return !stumm.contains(name);
+        });
+        QCOMPARE(b.fehlt, fehlt);
+        QCOMPARE(b.stumm, gemeldet);
+        QCOMPARE(QSet<QByteArray>(gefragt.begin(), gefragt.end()).size(), gefragt.size()); // no display asked twice
+    }
+
+    // The real question to a display: a socket that listens answers; one left behind
+    // by a server that is gone, or none at all, does not.
+    void anzeigeAntwortet() {
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QByteArray pfad = QFile::encodeName(ordner.filePath(QStringLiteral("wayland-test")));
+        const auto horcher = [](int familie, const sockaddr* a, socklen_t l) {
+            const int s = ::socket(familie, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int ja = 1;
+            ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
+            if (s >= 0 && ::bind(s, a, l) == 0 && ::listen(s, 4) == 0) return s;
+            if (s >= 0) ::close(s);
+            return -1;
+        };
+        sockaddr_un u{};
+        u.sun_family = AF_UNIX;
+        std::memcpy(u.sun_path, pfad.constData(), static_cast<std::size_t>(pfad.size()));
+        const int w = horcher(AF_UNIX, reinterpret_cast<const sockaddr*>(&u), sizeof u);
+        QVERIFY(w >= 0);
+        QVERIFY(wayland_antwortet("wayland-test", QFile::encodeName(ordner.path())));
+        QVERIFY(wayland_antwortet(pfad, {}));
+        QVERIFY(x11_antwortet(pfad)); // DISPLAY as a socket's path
+        QVERIFY(!wayland_antwortet("wayland-anders", QFile::encodeName(ordner.path())));
+        QVERIFY(!wayland_antwortet("wayland-test", {})); // no XDG_RUNTIME_DIR
+        ::close(w);
+        QVERIFY(QFileInfo::exists(QFile::decodeName(pfad))); // the socket file stays behind
+        QVERIFY(!wayland_antwortet("wayland-test", QFile::encodeName(ordner.path())));
+        QVERIFY(!x11_antwortet(pfad));
+        // An X server over TCP, at 6000 + its display number, on this host.
+        int nummer = -1, x = -1;
+        for (int n = 60; n < 100 && x < 0; ++n) {
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(static_cast<std::uint16_t>(6000 + n));
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            x = horcher(AF_INET, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+            nummer = n;
+        }
+        QVERIFY(x >= 0);
+        const QByteArray entfernt = "127.0.0.1:" + QByteArray::number(nummer) + ".0";
+        QVERIFY(x11_antwortet(entfernt));
+        QVERIFY(x11_antwortet("tcp/" + entfernt));
+        ::close(x);
+        QVERIFY(!x11_antwortet(entfernt));
+        for (const char* unsinn : {"", ":", "kein-doppelpunkt", ":x", ":-1"}) QVERIFY2(!x11_antwortet(unsinn), unsinn);
     }
 
     void massstabAbEins_data() {
@@ -575,21 +667,61 @@ private slots:
         QCOMPARE(faktoren_ab_eins(wert), soll);
     }
 
-    // The built program without any display: one line, exit status 1, no abort.
+    // The built program without any display, or with one named that is not there (no
+    // server behind it, or only the socket file a server left behind): one line, exit
+    // status 1, no abort. "@" in a name stands for a fresh runtime directory.
     void ohneAnzeige_data() {
         QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("plattform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<bool>("verwaist"); // the Wayland socket file exists, nothing listens
         QTest::addColumn<QString>("anfang");
-        QTest::newRow("de") << "de_DE.UTF-8" << "kwiekreigen: keine Anzeige";
-        QTest::newRow("C") << "C" << "kwiekreigen: keine Anzeige";
-        QTest::newRow("en") << "en_US.UTF-8" << "kwiekreigen: no display";
+        QTest::newRow("de") << "de_DE.UTF-8" << "" << "" << "" << false << "kwiekreigen: keine Anzeige";
+        QTest::newRow("C") << "C" << "" << "" << "" << false << "kwiekreigen: keine Anzeige";
+        QTest::newRow("en") << "en_US.UTF-8" << "" << "" << "" << false << "kwiekreigen: no display";
+        QTest::newRow("stale DISPLAY") << "de_DE.UTF-8" << "" << ":93" << "" << false
+                                       << "kwiekreigen: keine Anzeige: keine Antwort von DISPLAY=:93.";
+        QTest::newRow("stale DISPLAY, en") << "en_US.UTF-8" << "" << ":93.0" << "" << false
+                                           << "kwiekreigen: no display: no answer from DISPLAY=:93.0.";
+        QTest::newRow("stale DISPLAY, xcb") << "C" << "xcb" << ":93" << "" << false
+                                            << "kwiekreigen: keine Anzeige: keine Antwort von DISPLAY=:93.";
+        QTest::newRow("stale WAYLAND_DISPLAY") << "de_DE.UTF-8" << "" << "" << "wayland-93" << false
+                                               << "kwiekreigen: keine Anzeige: keine Antwort von WAYLAND_DISPLAY=wayland-93.";
+        QTest::newRow("stale Wayland socket file, wayland") << "en_US.UTF-8" << "wayland" << "" << "wayland-93" << true
+                                                            << "kwiekreigen: no display: no answer from WAYLAND_DISPLAY=wayland-93.";
+        QTest::newRow("both stale") << "C" << "" << ":93" << "wayland-93" << true
+                                    << "kwiekreigen: keine Anzeige: keine Antwort von WAYLAND_DISPLAY=wayland-93, DISPLAY=:93.";
     }
     void ohneAnzeige() {
         QFETCH(QString, lang);
+        QFETCH(QString, plattform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(bool, verwaist);
         QFETCH(QString, anfang);
+        if (!display.isEmpty()) QVERIFY2(!x11_antwortet(display.toLocal8Bit()), "a server answers on that display here");
+        QTemporaryDir laufzeit;
+        QVERIFY(laufzeit.isValid());
+        if (verwaist) { // a compositor that is gone left its socket behind
+            sockaddr_un u{};
+            u.sun_family = AF_UNIX;
+            const QByteArray pfad = QFile::encodeName(laufzeit.filePath(wayland));
+            std::memcpy(u.sun_path, pfad.constData(), static_cast<std::size_t>(pfad.size()));
+            const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(s >= 0 && ::bind(s, reinterpret_cast<const sockaddr*>(&u), sizeof u) == 0);
+            ::close(s);
+            QVERIFY(QFileInfo::exists(QFile::decodeName(pfad)));
+        }
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                                 "LC_MESSAGES", "XDG_SESSION_TYPE"})
             umgebung.remove(QString::fromLatin1(name));
         umgebung.insert(QStringLiteral("LANG"), lang);
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        if (!plattform.isEmpty()) umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
+        if (!display.isEmpty()) umgebung.insert(QStringLiteral("DISPLAY"), display);
+        if (!wayland.isEmpty()) umgebung.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
         QProcess prozess;
         prozess.setProcessEnvironment(umgebung);
         prozess.start(programm_pfad(), {});

@@ -12,8 +12,10 @@
 
 namespace {
 
-int fehler(const Uebersetzung& sprache, const char* text) {
-    std::fprintf(stderr, "kwiekreigen: %s\n", sprache.uebersetze("main", text).toLocal8Bit().constData());
+int fehler(const Uebersetzung& sprache, const char* text, const QString& einsatz = {}) {
+    QString zeile = sprache.uebersetze("main", text);
+    if (!einsatz.isEmpty()) zeile = zeile.arg(einsatz);
+    std::fprintf(stderr, "kwiekreigen: %s\n", zeile.toLocal8Bit().constData());
     return 1;
 }
 
@@ -21,9 +23,14 @@ int fehler(const Uebersetzung& sprache, const char* text) {
 
 int main(int argc, char** argv) {
     Uebersetzung sprache(desktop_englisch());
-    // Without a display Qt's X11 platform would abort; one line and a plain failure instead.
-    if (anzeige_fehlt())
-        return fehler(sprache, QT_TRANSLATE_NOOP("main", "keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
+    // Without a display, or with one that does not answer, Qt's platform would abort;
+    // one line and a plain failure instead.
+    if (const Anzeigebefund anzeige = anzeige_pruefen(); anzeige.fehlt) {
+        if (anzeige.stumm.isEmpty())
+            return fehler(sprache, QT_TRANSLATE_NOOP("main", "keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
+        return fehler(sprache, QT_TRANSLATE_NOOP("main", "keine Anzeige: keine Antwort von %1."),
+                      QString::fromLocal8Bit(anzeige.stumm.join(", ")));
+    }
     massstab_begrenzen();
     QApplication app(argc, argv);
     sprache.installieren();

@@ -177,6 +177,10 @@
         <translation>no display: neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
     </message>
     <message>
+        <source>keine Anzeige: keine Antwort von %1.</source>
+        <translation>no display: no answer from %1.</translation>
+    </message>
+    <message>
         <source>Der Bildschirm hat zu wenige Farben (weniger als 15 Bit je Bildpunkt); auf ihm lässt sich nicht zeichnen.</source>
         <translation>The screen has too few colours (fewer than 15 bits a pixel); nothing can be drawn on it.</translation>
     </message>
