@@ -40,6 +40,14 @@ bool passt(const Aufzeichnung& a, const Bild& bild, double skala) {
 
 } // namespace
 
+Rechteck auf_geraet(const Bild& bild, const Rechteck& r) {
+    const int x0 = static_cast<int>(geraet(r.x, bild.skala)), y0 = static_cast<int>(geraet(r.y, bild.skala));
+    const int x1 = std::min<int>(bild.breite, static_cast<int>(geraet(r.x + r.breite, bild.skala)));
+    const int y1 = std::min<int>(bild.hoehe, static_cast<int>(geraet(r.y + r.hoehe, bild.skala)));
+    if (!(x1 > x0 && y1 > y0)) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Bildmacher::Bildmacher(Textquelle& quelle) : zellen_(quelle) {}
 
 // The pixels command i of a can touch, as x0, y0, x1, y1 inclusive; false when none.
@@ -89,13 +97,15 @@ std::vector<Rechteck> Bildmacher::ganz(const Aufzeichnung& a, Bild& bild, double
     rastern(a, zellen_, bild, skala, abbildung(a, skala));
     letzte_ = a;
     skala_ = skala;
+    form_ = bild.form;
     gueltig_ = true;
     return {{0, 0, std::max(1, a.breite), std::max(1, a.hoehe)}};
 }
 
 std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, Bild& bild, double skala) {
     if (!gueltig_ || skala != skala_ || !passt(a, bild, skala) || a.breite != letzte_.breite ||
-        a.hoehe != letzte_.hoehe || a.hintergrund != letzte_.hintergrund || a.breite == 0 || a.hoehe == 0)
+        a.hoehe != letzte_.hoehe || a.hintergrund != letzte_.hintergrund || bild.form != form_ || a.breite == 0 ||
+        a.hoehe == 0)
         return ganz(a, bild, skala);
 
     // The tiles that a command touches which is not the same in both pictures.
@@ -134,7 +144,7 @@ std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, Bild& bild,
     const auto gx = [&](Pixel x) { return abb ? abb->spalte[static_cast<std::size_t>(x)] : x; };
     const auto gy = [&](Pixel y) { return abb ? abb->zeile[static_cast<std::size_t>(y)] : y; };
     std::vector<Rechteck> neu;
-    const std::uint32_t grund = argb_aus(a.hintergrund);
+    const std::uint32_t grund = in_form(argb_aus(a.hintergrund), bild.form);
     std::uint32_t* bits = bild.pixel.data();
     const std::int64_t zeile = bild.breite;
     for (Pixel ty = 0; ty < ky; ++ty) {
@@ -152,7 +162,7 @@ std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, Bild& bild,
             tx = ende;
         }
     }
-    zeichne(a, Raster{bits, zeile, a.breite, a.hoehe, abb, schmutzig_.data(), kx}, zellen_);
+    zeichne(a, Raster{bits, zeile, a.breite, a.hoehe, abb, schmutzig_.data(), kx, bild.form}, zellen_);
     letzte_ = a;
     return neu;
 }

@@ -21,6 +21,13 @@ struct Teilung {
     std::int64_t quotient, rest;
 };
 Teilung teile(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+    // The lines of the plot's own places: a * b + c fits one word, and one division gives it.
+    constexpr std::int64_t klein = std::int64_t(1) << 31, mittel = std::int64_t(1) << 61;
+    if (a > -klein && a < klein && b > -klein && b < klein && c > -mittel && c < mittel) {
+        const std::int64_t z = a * b + c;
+        const std::int64_t q = z / d, r = z % d; // towards zero: one lower where below zero and something is left
+        return r < 0 ? Teilung{q - 1, r + d} : Teilung{q, r};
+    }
     constexpr std::int64_t oben = std::numeric_limits<std::int64_t>::max(), unten = std::numeric_limits<std::int64_t>::min();
     const auto betrag = [](std::int64_t v) { return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v); };
     const auto negiert = [](Breit x) { return Breit{~x.hoch + (x.tief == 0), 0 - x.tief}; };
@@ -137,15 +144,15 @@ void text(const Raster& r, Pixel x, Pixel y, const Textzellen::Zelle& z) {
     const Pixel xa = std::max<Pixel>(0, X0), xe = std::min({gb, geraet(x + z.breite, skala), X0 + z.geraet_breite});
     const Pixel ye = std::min({gh, geraet(y + z.hoehe, skala), Y0 + z.geraet_hoehe});
     for (Pixel Y = std::max<Pixel>(0, Y0); Y < ye; ++Y) {
-        const std::uint32_t* quelle = z.pixel.data() + (Y - Y0) * z.geraet_breite;
-        if (!r.maske) {
+        const std::uint32_t* quelle = z.pixel.data() + (Y - Y0) * z.geraet_breite; // 0xAARRGGBB
+        if (!r.maske && r.form == Pixelform::argb) {
             std::copy(quelle + (xa - X0), quelle + (xe - X0), r.bits + Y * r.zeile + xa);
             continue;
         }
         const Pixel zy = r.abb ? r.abb->zeile_von[static_cast<std::size_t>(Y)] : Y;
         for (Pixel X = xa; X < xe; ++X) {
             const Pixel zx = r.abb ? r.abb->spalte_von[static_cast<std::size_t>(X)] : X;
-            if (r.offen(zx, zy)) r.bits[Y * r.zeile + X] = quelle[X - X0];
+            if (r.offen(zx, zy)) r.bits[Y * r.zeile + X] = in_form(quelle[X - X0], r.form);
         }
     }
 }
@@ -161,22 +168,28 @@ struct Zeichner {
     Textzellen& zellen;
     double skala;
 
-    void operator()(const Aufzeichnung::Punkt& b) const { r.setze(b.x, b.y, argb_aus(b.farbe)); }
+    void operator()(const Aufzeichnung::Punkt& b) const { r.setze(b.x, b.y, r.wort(b.farbe)); }
     void operator()(const Aufzeichnung::Punktraster& b) const {
-        const std::uint32_t argb = argb_aus(b.farbe);
+        const std::uint32_t argb = r.wort(b.farbe);
         const Pixel* spalten = a.rasterwerte.data() + b.spalten_ab;
         const Pixel* zeilen = a.rasterwerte.data() + b.zeilen_ab;
         for (std::size_t j = 0; j < b.zeilen; ++j) {
             const Pixel y = zeilen[j];
-            if (y < 0 || y >= r.hoehe) continue;
+            if (!r.erreicht(0, y, r.breite - 1, y)) continue; // a row with no marked tile, or off the raster
             for (std::size_t i = 0; i < b.spalten; ++i) r.setze(spalten[i], y, argb);
         }
     }
-    void operator()(const Aufzeichnung::Linie& b) const { linie(r, b.x0, b.y0, b.x1, b.y1, b.breite, argb_aus(b.farbe)); }
+    void operator()(const Aufzeichnung::Linie& b) const {
+        const Pixel rand = b.breite; // a thick pen's square reaches no farther
+        if (!r.erreicht(std::min(b.x0, b.x1) - rand, std::min(b.y0, b.y1) - rand, std::max(b.x0, b.x1) + rand,
+                        std::max(b.y0, b.y1) + rand))
+            return;
+        linie(r, b.x0, b.y0, b.x1, b.y1, b.breite, r.wort(b.farbe));
+    }
     void operator()(const Aufzeichnung::Textausgabe& b) const {
         // Measured first: a label wholly off the raster never has its glyphs drawn.
         const Textmass m = zellen.mass(a, a.texte[b.text]);
-        if (m.breite <= 0 || b.x >= r.breite || b.y >= r.hoehe || b.x + m.breite <= 0 || b.y + m.hoehe <= 0) return;
+        if (m.breite <= 0 || !r.erreicht(b.x, b.y, b.x + m.breite - 1, b.y + m.hoehe - 1)) return;
         text(r, b.x, b.y, zellen.zelle(a, a.texte[b.text], skala));
     }
 };
@@ -195,9 +208,11 @@ void rastern(const Aufzeichnung& a, Textzellen& zellen, Bild& bild, double skala
     bild.hoehe = std::max(1, static_cast<int>(geraet(a.hoehe, skala)));
     bild.skala = skala;
     bild.pixel.resize(static_cast<std::size_t>(bild.breite) * static_cast<std::size_t>(bild.hoehe));
-    fuellen(bild.pixel.data(), bild.pixel.size(), argb_aus(a.hintergrund));
+    fuellen(bild.pixel.data(), bild.pixel.size(), in_form(argb_aus(a.hintergrund), bild.form));
     if (a.breite == 0 || a.hoehe == 0) return;
-    zeichne(a, Raster{bild.pixel.data(), bild.breite, a.breite, a.hoehe, skala != 1.0 ? abb : nullptr}, zellen);
+    Raster r{bild.pixel.data(), bild.breite, a.breite, a.hoehe, skala != 1.0 ? abb : nullptr};
+    r.form = bild.form;
+    zeichne(a, r, zellen);
 }
 
 } // namespace kwiek

@@ -52,6 +52,21 @@ std::uint64_t pruefsumme(const Bild& b, std::uint64_t h = 1469598103934665603ull
     return h;
 }
 
+// Whether rgba holds the pixels of argb (0xAARRGGBB each) as the bytes R, G, B, A.
+bool in_bytefolge_des_browsers(const Bild& rgba, const Bild& argb) {
+    if (rgba.form != Pixelform::rgba || argb.form != Pixelform::argb || rgba.breite != argb.breite ||
+        rgba.hoehe != argb.hoehe || rgba.pixel.size() != argb.pixel.size())
+        return false;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(rgba.pixel.data());
+    for (std::size_t i = 0; i < argb.pixel.size(); ++i) {
+        const std::uint32_t p = argb.pixel[i];
+        const std::uint8_t* b = bytes + 4 * i;
+        if (b[0] != ((p >> 16) & 0xFF) || b[1] != ((p >> 8) & 0xFF) || b[2] != (p & 0xFF) || b[3] != (p >> 24))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(Raster, TextzelleDecktUndMischt) {
@@ -102,7 +117,8 @@ TEST(Raster, TextzelleAufDemGeraet) {
 TEST(Raster, GanzesBildUndKachelnAufJedemBildschirm) {
     // The golden scene and then a run of ticks with the controls changing, at
     // 100 % and at other ratios: the picture kept up by tiles is at every step
-    // the whole raster, and the pixels are pinned.
+    // the whole raster, and the pixels are pinned. The same kept up in the
+    // browser's byte order is at every step those pixels as R, G, B, A.
     struct Fall {
         double skala;
         std::uint64_t golden, lauf;
@@ -116,10 +132,17 @@ TEST(Raster, GanzesBildUndKachelnAufJedemBildschirm) {
         kwiek::test::GoldeneSzene szene;
         Blockschrift quelle;
         Textzellen zellen(quelle);
-        Bildmacher macher(quelle);
-        Bild ganz, nachgefuehrt;
+        Bildmacher macher(quelle), rgba_macher(quelle);
+        Bild ganz, nachgefuehrt, rgba;
+        rgba.form = Pixelform::rgba;
         rastern(szene.l.aufzeichnung(), zellen, ganz, c.skala);
         EXPECT_EQ(pruefsumme(ganz), c.golden) << std::hex << pruefsumme(ganz);
+        {
+            Bild rgba_ganz;
+            rgba_ganz.form = Pixelform::rgba;
+            rastern(szene.l.aufzeichnung(), zellen, rgba_ganz, c.skala);
+            ASSERT_TRUE(in_bytefolge_des_browsers(rgba_ganz, ganz));
+        }
 
         Zustand& z = szene.z;
         Regler g;
@@ -138,8 +161,10 @@ TEST(Raster, GanzesBildUndKachelnAufJedemBildschirm) {
             else interaktion_mit_pfeilen(z, szene.plot);
             if (w() % 5) neuzeichnen(z, szene.plot, 10 + static_cast<int>(w() % 40), 10, achsen);
             macher.nachfuehren(szene.l.aufzeichnung(), nachgefuehrt, c.skala);
+            rgba_macher.nachfuehren(szene.l.aufzeichnung(), rgba, c.skala);
             rastern(szene.l.aufzeichnung(), zellen, ganz, c.skala);
             ASSERT_EQ(nachgefuehrt, ganz) << schritt;
+            ASSERT_TRUE(in_bytefolge_des_browsers(rgba, ganz)) << schritt;
             h = pruefsumme(ganz, h);
         }
         EXPECT_EQ(h, c.lauf) << std::hex << h;

@@ -34,41 +34,19 @@ protected:
     }
 };
 
-// The canvas's picture: the picture maker's device pixels, and the same in
-// the byte order of the browser's image data for what changed.
+// The canvas's picture: the picture maker's device pixels, in the byte order
+// of the browser's image data, and the device rectangles that changed.
 struct Seitenbild {
     Bild bild;
-    std::vector<std::uint8_t> rgba;
     std::vector<std::int32_t> rechtecke; // device x, y, width, height of each changed one
 
+    Seitenbild() { bild.form = Pixelform::rgba; }
+
     void uebernehmen(const std::vector<Rechteck>& neu) {
-        const auto n = static_cast<std::size_t>(bild.breite) * static_cast<std::size_t>(bild.hoehe) * 4;
-        const bool ganz = rgba.size() != n;
-        rgba.resize(n);
         rechtecke.clear();
-        const auto um = [&](int x, int y, int b, int h) {
-            rechtecke.insert(rechtecke.end(), {x, y, b, h});
-            for (int Y = y; Y < y + h; ++Y) {
-                const std::uint32_t* von = bild.pixel.data() + static_cast<std::size_t>(Y) * bild.breite + x;
-                std::uint8_t* nach = rgba.data() + (static_cast<std::size_t>(Y) * bild.breite + x) * 4;
-                for (int X = 0; X < b; ++X, ++von, nach += 4) {
-                    const std::uint32_t p = *von; // 0xAARRGGBB
-                    nach[0] = static_cast<std::uint8_t>(p >> 16);
-                    nach[1] = static_cast<std::uint8_t>(p >> 8);
-                    nach[2] = static_cast<std::uint8_t>(p);
-                    nach[3] = 255;
-                }
-            }
-        };
-        if (ganz) {
-            um(0, 0, bild.breite, bild.hoehe);
-            return;
-        }
         for (const Rechteck& r : neu) {
-            const int x0 = static_cast<int>(geraet(r.x, bild.skala)), y0 = static_cast<int>(geraet(r.y, bild.skala));
-            const int x1 = std::min<int>(bild.breite, static_cast<int>(geraet(r.x + r.breite, bild.skala)));
-            const int y1 = std::min<int>(bild.hoehe, static_cast<int>(geraet(r.y + r.hoehe, bild.skala)));
-            if (x1 > x0 && y1 > y0) um(x0, y0, x1 - x0, y1 - y0);
+            const Rechteck g = auf_geraet(bild, r);
+            if (g.breite > 0 && g.hoehe > 0) rechtecke.insert(rechtecke.end(), {g.x, g.y, g.breite, g.hoehe});
         }
     }
 };
@@ -299,7 +277,9 @@ EMSCRIPTEN_KEEPALIVE int kw_lage(int fenster, int breite, int hoehe, int zeile, 
 // designed one; returns how many rectangles changed (kw_rechtecke).
 EMSCRIPTEN_KEEPALIVE int kw_bild(double skala) { return bild_aus(seite->kern.leinwand().aufzeichnung(), skala); }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* kw_rechtecke() { return seite->bild.rechtecke.data(); }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kw_pixel() { return seite->bild.rgba.data(); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kw_pixel() {
+    return reinterpret_cast<const std::uint8_t*>(seite->bild.bild.pixel.data());
+}
 EMSCRIPTEN_KEEPALIVE int kw_bild_breite() { return seite->bild.bild.breite; }
 EMSCRIPTEN_KEEPALIVE int kw_bild_hoehe() { return seite->bild.bild.hoehe; }
 
