@@ -1,48 +1,22 @@
 #!/usr/bin/env python3
 """Packs the page into one self-contained file: the module (with its
 WebAssembly inside), the page's style and script, the title picture, the icon
-and the two fonts, each subset to the characters the page shows."""
+and the two fonts, each subset to the characters the page shows (made once by
+schriften.py and committed in schriften/, as the title picture is)."""
 import argparse
 import base64
-import io
-import logging
 import os
 import re
 import subprocess
 import sys
 
-from fontTools import subset
-from fontTools.ttLib import TTFont
-
-SCHRIFTEN = "/usr/share/fonts/truetype/liberation2"
-
-# What each font shows. The bold sans stands in for "System" (the captions of
-# both windows, the page's own messages); the serif for "Times New Roman" (the
-# title, the scroll bars' labels, the plot's axis labels).
-SANS_TEXT = ("Netz zeichnen Schwarm Interaktion Reflexion System Schwarmmitte Schwarm generieren "
-             "Schwarm zeichnen Stop Zurück Start Ende Der durudozuv Kwiekreigen v6.0 Vollbild Fenster "
-             "Das Programm ist beendet. Fehler OK: 0123456789-_()'\",.;/?! "
-             # the handlers' names in an error report
-             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß")
-SERIF_TEXT = "Dirizodivi Kwiekreigen v- Masstab s- Masstab dt 0123456789-xy"
+SCHRIFTEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "schriften")
 
 
-def teilschrift(datei, text):
-    """The font cut down to the glyphs of text, as a WOFF in base64."""
-    logging.getLogger("fontTools").setLevel(logging.ERROR) # tables it drops unasked are no concern here
-    optionen = subset.Options()
-    optionen.flavor = "woff"
-    optionen.layout_features = ["kern", "liga"]
-    optionen.name_IDs = ["*"]
-    optionen.hinting = True
-    schrift = TTFont(datei, recalcTimestamp=False) # the font's own date: the same page from the same sources
-    teiler = subset.Subsetter(optionen)
-    teiler.populate(text="".join(sorted(set(text))))
-    teiler.subset(schrift)
-    puffer = io.BytesIO()
-    schrift.flavor = "woff"
-    schrift.save(puffer)
-    return base64.b64encode(puffer.getvalue()).decode("ascii")
+def woff_aus(name):
+    """A committed font subset, in base64."""
+    with open(os.path.join(SCHRIFTEN, name), "rb") as f:
+        return base64.b64encode(f.read()).decode("ascii")
 
 
 def png_aus(datei, arbeit, name):
@@ -77,8 +51,8 @@ def main():
     with open(os.path.join(w.res, "symbol", "kwiekreigen-32.png"), "rb") as f:
         symbol = base64.b64encode(f.read()).decode("ascii")
     stil = lies("seite.css")
-    stil = stil.replace("@SANS@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSans-Bold.ttf"), SANS_TEXT))
-    stil = stil.replace("@SERIF@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSerif-Regular.ttf"), SERIF_TEXT))
+    stil = stil.replace("@SANS@", "data:font/woff;base64," + woff_aus("LiberationSans-Bold-seite.woff"))
+    stil = stil.replace("@SERIF@", "data:font/woff;base64," + woff_aus("LiberationSerif-Regular-seite.woff"))
     seite = lies("seite.html")
     ersetzungen = {
         "@STIL@": stil,
