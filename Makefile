@@ -30,7 +30,7 @@ help:
 	@echo "make package        the Debian package, in $(BUILD)"
 	@echo "make resources      repaint the title picture and the icons in ui/res"
 	@echo "make resources-fonts cut the page's two fonts anew into web/schriften (needs fonttools)"
-	@echo "make deps           install the packages of every group (tools/install-deps.sh all)"
+	@echo "make deps           install the packages every test needs (tools/install-deps.sh all)"
 	@echo "make clean          remove every build tree"
 
 # The packages, by group (tools/install-deps.sh): the program alone, the page, all.

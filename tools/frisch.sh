@@ -6,7 +6,8 @@
 # no display and ended with status 1. Prints the time, the packages and the size.
 #   frisch.sh [run|test]     (test: `make test` instead, which must pass)
 # Needs root and debootstrap. The mirror is the one this machine's apt uses.
-# KWIEK_FRISCH_BEHALTEN=1 keeps the root afterwards.
+# KWIEK_FRISCH_BEHALTEN=1 keeps the root afterwards; KWIEK_FRISCH_LANG sets the
+# locale inside (C.UTF-8 unless told; C tries the tests without UTF-8).
 set -euo pipefail
 ziel=${1:-run}
 case $ziel in run | test) ;; *) echo "usage: frisch.sh [run|test]" >&2; exit 2 ;; esac
@@ -46,7 +47,7 @@ aufraeumen() {
   if [ "${KWIEK_FRISCH_BEHALTEN:-0}" = 1 ]; then
     echo "the root stays in $wurzel"
   else
-    rm -rf --one-file-system "$wurzel"
+    rm -rf --one-file-system "$wurzel" "$protokoll"
   fi
 }
 trap aufraeumen EXIT
@@ -81,7 +82,7 @@ haenge tmpfs tmpfs dev/shm
 git clone -q --no-hardlinks "$quelle" "$wurzel/root/kwiekreigen"
 echo "   cloned $(git -C "$quelle" rev-parse --short HEAD)$(git -C "$quelle" diff --quiet HEAD || echo ' (HEAD only: this checkout has changes not committed)')"
 
-drinnen() { chroot "$wurzel" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 "$@"; }
+drinnen() { chroot "$wurzel" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG="${KWIEK_FRISCH_LANG:-C.UTF-8}" "$@"; }
 pakete() { drinnen dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' | awk '$1 == "ii" { n++; k += $2 } END { print n, int(k / 1024) }'; }
 read -r n_vor mib_vor < <(pakete)
 du_vor=$(du -sm --one-file-system "$wurzel" | cut -f1)

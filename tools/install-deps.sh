@@ -8,7 +8,7 @@
 #   install-deps.sh webtest      the page's tests in Chromium, Firefox and WebKitGTK
 #   install-deps.sh cross        the aarch64 cross build under qemu-user
 #   install-deps.sh resources    remaking the committed resources (the page's fonts)
-#   install-deps.sh all          every group (make test)
+#   install-deps.sh all          every group but resources: all that the tests need (make test)
 # Several groups may be named at once. Silent when everything is there; uses sudo
 # only when not root; waits for a package lock that another apt or dpkg holds.
 # Shows what it installs and apt's progress; apt's whole output goes to a log.
@@ -28,6 +28,7 @@ gruppe[webtest]="nodejs chromium firefox-esr webkit2gtk-driver xvfb"
 gruppe[cross]="g++-aarch64-linux-gnu qemu-user"
 gruppe[resources]="python3-fonttools fonts-liberation2"
 reihenfolge=(run test web webtest cross resources)
+alle=(run test web webtest cross)
 
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 log=${KWIEK_APT_LOG:-/tmp/kwiek-apt.log}
@@ -37,7 +38,7 @@ gewaehlt=()
 [ $# -gt 0 ] || set -- all
 for g in "$@"; do
   if [ "$g" = all ]; then
-    gewaehlt=("${reihenfolge[@]}")
+    gewaehlt+=("${alle[@]}")
   elif [ -n "${gruppe[$g]+x}" ]; then
     gewaehlt+=("$g")
   else
