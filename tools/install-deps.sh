@@ -103,33 +103,39 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   als_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
 warten=(-o DPkg::Lock::Timeout=900)
 : >"$log"
 
-# apt's machine-readable progress on fd 3: a line whenever a phase passes another tenth.
+# apt-get as root, its output appended to the log and its machine-readable progress on
+# fd 3, which goes to our stdout. The redirections are made by a shell under sudo,
+# since sudo closes every descriptor above 2 and resets the environment.
+apt_als_root() {
+  "${als_root[@]}" bash -c 'log=$1; shift; exec 3>&1 >>"$log" 2>&1
+    export DEBIAN_FRONTEND=noninteractive; exec apt-get -o APT::Status-Fd=3 "$@"' _ "$log" "$@"
+}
+
+# apt's progress: a line whenever a phase passes another twentieth.
 fortschritt() {
   awk -F: '
     $1 == "dlstatus" || $1 == "pmstatus" {
       phase = ($1 == "dlstatus") ? "downloading" : "installing"
-      zehntel = int($3 / 10)
-      if (phase != alt || zehntel != altz) {
+      stufe = int($3 / 5)
+      if (phase != alt || stufe != altz) {
         printf "  %s %3d%%  %s\n", phase, int($3), $4
         fflush()
-        alt = phase; altz = zehntel
+        alt = phase; altz = stufe
       }
     }'
 }
 
 echo "  apt-get update"
-if ! "${als_root[@]}" apt-get "${warten[@]}" update >>"$log" 2>&1; then
+if ! apt_als_root "${warten[@]}" update >/dev/null; then
   echo "error: apt-get update failed (see $log)" >&2
   tail -n 20 "$log" >&2
   exit 1
 fi
 start=$SECONDS
-if ! { "${als_root[@]}" apt-get "${warten[@]}" install -y --no-install-recommends -o APT::Status-Fd=3 \
-         "${fehlend[@]}" 3>&1 >>"$log" 2>&1; } | fortschritt; then
+if ! apt_als_root "${warten[@]}" install -y --no-install-recommends "${fehlend[@]}" | fortschritt; then
   echo "error: could not install: ${fehlend[*]} (see $log)" >&2
   tail -n 20 "$log" >&2
   exit 1
