@@ -70,6 +70,12 @@ for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.l
   [ -f "$f" ] && cp "$f" "$wurzel$f"
 done
 cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
+# The machine's own certificate authorities too, where it has some (a network whose
+# proxy signs what it passes on); node is told to use the system's store.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+  cp /usr/local/share/ca-certificates/*.crt "$wurzel/usr/local/share/ca-certificates/"
+  chroot "$wurzel" update-ca-certificates >>"$protokoll" 2>&1
+fi
 printf '#!/bin/sh\nexit 101\n' >"$wurzel/usr/sbin/policy-rc.d"
 chmod +x "$wurzel/usr/sbin/policy-rc.d"
 
@@ -82,7 +88,8 @@ haenge tmpfs tmpfs dev/shm
 git clone -q --no-hardlinks "$quelle" "$wurzel/root/kwiekreigen"
 echo "   cloned $(git -C "$quelle" rev-parse --short HEAD)$(git -C "$quelle" diff --quiet HEAD || echo ' (HEAD only: this checkout has changes not committed)')"
 
-drinnen() { chroot "$wurzel" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG="${KWIEK_FRISCH_LANG:-C.UTF-8}" "$@"; }
+drinnen() { chroot "$wurzel" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG="${KWIEK_FRISCH_LANG:-C.UTF-8}" \
+  NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt "$@"; }
 pakete() { drinnen dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' | awk '$1 == "ii" { n++; k += $2 } END { print n, int(k / 1024) }'; }
 read -r n_vor mib_vor < <(pakete)
 du_vor=$(du -sm --one-file-system "$wurzel" | cut -f1)
