@@ -1,6 +1,7 @@
-# make run: install what is missing, build, start the program.
-# make test: the same set-up, then every test: plain, a bounded fuzz run, under ASan+UBSan,
-# and the model's on other compilers and processors.
+# make run: install what building and running the program needs, build it, start it.
+# make test: install everything the tests need, then every test: plain, a bounded fuzz
+# run, under ASan+UBSan, the model's on other compilers and processors, the browser edition.
+# make help: the targets, one line each.
 MAKEFLAGS  += --no-print-directory
 BUILD      ?= build
 BUILD_SAN  ?= build-san
@@ -9,17 +10,51 @@ BUILD_WEB  ?= build-web
 FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-san run test test-plain test-san test-fuzz test-portable test-web web bench bench-web screenshots resources package clean
+.PHONY: all help deps deps-run deps-web build build-program build-san run test test-plain test-san test-fuzz \
+        test-portable test-web test-frisch web bench bench-web screenshots resources resources-fonts package clean
 
 all: build
 
-deps:
-	@bash tools/install-deps.sh
+help:
+	@echo "make run            install what the program needs, build it, start it"
+	@echo "make web            the browser edition: one page, $(BUILD_WEB)/kwiekreigen.html"
+	@echo "make test           install everything, then all the tests below (20-30 minutes)"
+	@echo "make test-plain     the desktop program's tests in $(BUILD) (ctest)"
+	@echo "make test-fuzz      the libFuzzer target for FUZZ_SECONDS ($(FUZZ_SECONDS)) seconds"
+	@echo "make test-san       the tests again under AddressSanitizer and UBSan, in $(BUILD_SAN)"
+	@echo "make test-portable  the model and the plot with clang, a software long double, and on aarch64"
+	@echo "make test-web       the browser edition: WebAssembly tests under node, the page in browsers"
+	@echo "make test-frisch    make run (FRISCH=test: make test) in a fresh Debian 12 root; as root"
+	@echo "make bench          the speed figures, desktop and page"
+	@echo "make soak           random use of the windows, then the page, MINUTEN (15) minutes each"
+	@echo "make screenshots    the pictures in docs/"
+	@echo "make package        the Debian package, in $(BUILD)"
+	@echo "make resources      repaint the title picture and the icons in ui/res"
+	@echo "make resources-fonts cut the page's two fonts anew into web/schriften (needs fonttools)"
+	@echo "make deps           install the packages every test needs (tools/install-deps.sh all)"
+	@echo "make clean          remove every build tree"
 
-$(BUILD)/CMakeCache.txt: | deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The packages, by group (tools/install-deps.sh): the program alone, the page, all.
+deps-run:
+	@bash tools/install-deps.sh run
+
+deps-web:
+	@bash tools/install-deps.sh run web
+
+deps:
+	@bash tools/install-deps.sh all
+
+# A tree first made by make run builds the program only, without the tests and the
+# benchmarks (and their libraries); make build and every test target turn them on.
+$(BUILD)/CMakeCache.txt: | deps-run
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWIEK_TESTS=OFF -DKWIEK_BENCH=OFF >/dev/null
+
+build-program: deps-run $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) --target kwiek -j $(JOBS)
 
 build: deps $(BUILD)/CMakeCache.txt
+	@grep -qx 'KWIEK_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && grep -qx 'KWIEK_BENCH:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DKWIEK_TESTS=ON -DKWIEK_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 $(BUILD_SAN)/CMakeCache.txt: | deps
@@ -28,7 +63,7 @@ $(BUILD_SAN)/CMakeCache.txt: | deps
 build-san: deps $(BUILD_SAN)/CMakeCache.txt
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 
-run: build
+run: build-program
 	@exec $(BUILD)/kwiekreigen
 
 test-plain: build
@@ -67,31 +102,42 @@ WEB_ENV := NODE_PATH=/usr/share/nodejs
 WEB_QUELLE ?= $(CURDIR)
 BUILD_WEB_NATIV ?= build-web-nativ
 
-$(BUILD_WEB_NATIV)/probelauf: deps
-	@cmake -S web -B $(BUILD_WEB_NATIV) -DCMAKE_BUILD_TYPE=Release -DKWIEK_QUELLE=$(WEB_QUELLE) >/dev/null
+# The fixed run built natively, which the WebAssembly build is held to; built
+# again whenever its sources change, as every other target.
+probelauf-nativ: deps-web
+	@[ -f $(BUILD_WEB_NATIV)/CMakeCache.txt ] || \
+	  cmake -S web -B $(BUILD_WEB_NATIV) -DCMAKE_BUILD_TYPE=Release -DKWIEK_QUELLE=$(WEB_QUELLE) >/dev/null
 	@cmake --build $(BUILD_WEB_NATIV) --target probelauf -j $(JOBS) >/dev/null
 
-$(BUILD_WEB)/CMakeCache.txt: | deps
+$(BUILD_WEB)/CMakeCache.txt: | deps-web
 	@$(WEB_ENV) emcmake cmake -S web -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DKWIEK_QUELLE=$(WEB_QUELLE) \
 	  -DKWIEK_NATIV_PROBELAUF=$(CURDIR)/$(BUILD_WEB_NATIV)/probelauf >/dev/null
 
 # One self-contained page: build-web/kwiekreigen.html.
-web: deps $(BUILD_WEB)/CMakeCache.txt
+web: deps-web $(BUILD_WEB)/CMakeCache.txt
 	@$(WEB_ENV) cmake --build $(BUILD_WEB) --target seite -j $(JOBS)
 
 # The model's and the plot's portable tests as WebAssembly under node, then the
-# page itself in headless Chromium.
-test-web: web $(BUILD_WEB_NATIV)/probelauf
+# page itself in Chromium, Firefox and WebKitGTK.
+test-web-bau: deps web probelauf-nativ
 	@$(WEB_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
+
+test-web: test-web-bau
 	@ctest --test-dir $(BUILD_WEB) --output-on-failure
 
 test: test-plain test-fuzz test-san test-portable test-web
 
+# make run (FRISCH=test: make test) in a fresh Debian 12 root made by debootstrap, from
+# this checkout's HEAD; as root. Too long for make test.
+FRISCH ?= run
+test-frisch:
+	@bash tools/frisch.sh $(FRISCH)
+
 bench: build bench-web
 	@bash tools/bench.sh $(BUILD)
 
-# The page's speed in headless Chromium: ticks per second, one tick, CPU, first picture.
-bench-web: web
+# The page's speed in Chromium and Firefox: ticks per second, one tick, one picture, CPU against a bare changing canvas.
+bench-web: deps web
 	@$(WEB_ENV) cmake --build $(BUILD_WEB) --target pruefseite -j $(JOBS)
 	@node web/tests/bench.mjs $(BUILD_WEB)/kwiekreigen-pruef.html
 
@@ -102,20 +148,29 @@ screenshots: build
 package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)/kwiekreigen_*.deb
 
-resources: build
+resources: deps-run $(BUILD)/CMakeCache.txt
 	@cmake --build $(BUILD) --target resources
+
+# The page's two font subsets, committed in web/schriften; only when the page shows
+# a character they lack. Debian's fonttools, which only this needs.
+resources-fonts:
+	@bash tools/install-deps.sh resources
+	@/usr/bin/python3 web/schriften.py ui/i18n/kwiek_en.ts web/schriften
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_WEB_NATIV) build-portabel-*
 
-# Random use of both windows for as long as asked (make soak MINUTEN=15, SKALA=2 for
-# another scale factor), a new seed each time; once a minute the memory, the ticks
-# per second and the errors.
+# Random use for as long as asked, first of both windows, then of the page
+# (make soak MINUTEN=15; SKALA=2 for another scale factor of the windows,
+# BROWSER=firefox or webkit for another engine), a new seed each time; once a
+# minute the memory, the ticks per second and the errors.
 MINUTEN ?= 15
 SKALA   ?= 1
-soak: deps $(BUILD)/CMakeCache.txt
-	@cmake --build $(BUILD) --target test_affe -j $(JOBS)
+BROWSER ?= chromium
+soak: build test-web-bau
 	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD)/tests/schirm-4k.json QT_SCALE_FACTOR=$(SKALA) \
 	  KWIEK_ZUFALL_MINUTEN=$(MINUTEN) $(BUILD)/tests/test_affe affe
+	@KWIEK_ZUFALL_MINUTEN=$(MINUTEN) KWIEK_BROWSER=$(BROWSER) KWIEK_SEITE=$(CURDIR)/$(BUILD_WEB)/kwiekreigen-pruef.html \
+	  node --test web/tests/zufall.test.mjs
 
-.PHONY: soak
+.PHONY: soak test-web-bau probelauf-nativ

@@ -9,7 +9,8 @@ xvfb=
 trap 'kill $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$arbeit"' EXIT
 mkdir -m 700 "$arbeit/laufzeit"
 export XDG_RUNTIME_DIR="$arbeit/laufzeit" LANG=C
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
+# The German message is looked for, whatever language the caller's locale asks for.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR LC_ALL LC_MESSAGES LANGUAGE
 fehler=0
 
 # lauf DEPTH: starts an Xvfb of that depth, runs the program for at most 4 s; status is

@@ -30,8 +30,11 @@ zcat "$root/share/man/man6/kwiekreigen.6.gz" | grep -q '^\.TH KWIEKREIGEN 6' || 
 bericht=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1) || falsch "desktop entry invalid"
 [ -z "$bericht" ] || falsch "desktop-file-validate reports: $bericht"
 grep -qx "Exec=kwiekreigen" "$root/share/applications/$id.desktop" || falsch "Exec is not the installed program"
-bericht=$(appstreamcli validate --pedantic --no-net "$root/share/metainfo/$id.metainfo.xml" 2>&1) || falsch "metadata invalid: $bericht"
-[ "$(echo "$bericht" | grep -c '✔ Validation was successful.$')" -eq 1 ] || falsch "appstreamcli reports: $bericht"
+# Not one issue, pedantic ones included. The YAML report's keys and tags are the same in
+# every locale (its text report is translated, and marks success with a sign only in UTF-8).
+bericht=$(appstreamcli validate --pedantic --no-net --format=yaml "$root/share/metainfo/$id.metainfo.xml" 2>&1) ||
+  falsch "metadata invalid: $bericht"
+if grep -qE '^ *(- )?severity:' <<<"$bericht"; then falsch "appstreamcli reports: $bericht"; fi
 
 # Started from its installed place, it runs until the desktop asks it to end.
 mkdir -m 700 "$arbeit/laufzeit"

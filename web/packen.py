@@ -2,51 +2,31 @@
 """Packs the page into one self-contained file: the module (with its
 WebAssembly inside, and with it the program's words), the page's style, its
 script joined from its parts, the title picture, the icon and the two fonts,
-each subset to the characters the page shows in either language (its English
-from the program's catalogue)."""
+each subset to the characters the page shows in either language (made once by
+schriften.py from the program's catalogue and committed in schriften/, as the
+title picture is)."""
 import argparse
 import base64
 import hashlib
-import io
-import logging
 import os
 import re
 import subprocess
 import sys
-import xml.etree.ElementTree as ET
 
-from fontTools import subset
-from fontTools.ttLib import TTFont
+from schriften import bereich, bereichsdatei, katalog, teile
 
-SCHRIFTEN = "/usr/share/fonts/truetype/liberation2"
-
-# What each font shows. The bold sans stands in for "System" (the captions of
-# both windows, the page's own messages); the serif for "Times New Roman" (the
-# title, the scroll bars' labels, the plot's axis labels).
-SANS_TEXT = ("Netz zeichnen Schwarm Interaktion Reflexion System Schwarmmitte Schwarm generieren "
-             "Schwarm zeichnen Stop Zurück Start Ende Der durudozuv Kwiekreigen v6.0 Vollbild Fenster "
-             "Das Programm ist beendet. Fehler OK: 0123456789-_()'\",.;/?! "
-             # the handlers' names in an error report
-             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß")
-SERIF_TEXT = "Dirizodivi Kwiekreigen v- Masstab s- Masstab dt 0123456789-xy"
+SCHRIFTEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "schriften")
 
 
-def teilschrift(datei, text):
-    """The font cut down to the glyphs of text, as a WOFF in base64."""
-    logging.getLogger("fontTools").setLevel(logging.ERROR) # tables it drops unasked are no concern here
-    optionen = subset.Options()
-    optionen.flavor = "woff"
-    optionen.layout_features = ["kern", "liga"]
-    optionen.name_IDs = ["*"]
-    optionen.hinting = True
-    schrift = TTFont(datei, recalcTimestamp=False) # the font's own date: the same page from the same sources
-    teiler = subset.Subsetter(optionen)
-    teiler.populate(text="".join(sorted(set(text))))
-    teiler.subset(schrift)
-    puffer = io.BytesIO()
-    schrift.flavor = "woff"
-    schrift.save(puffer)
-    return base64.b64encode(puffer.getvalue()).decode("ascii")
+def schrift(name, text):
+    """A committed font face, in base64, once it is known to hold just the characters
+    the page now shows with it; otherwise the subsets are to be made anew."""
+    with open(os.path.join(SCHRIFTEN, bereichsdatei(name)), encoding="utf-8") as f:
+        hat = f.read().rstrip("\n")
+    if hat != text:
+        sys.exit("packen.py: web/schriften/" + name + " does not hold what the page shows with it now: make resources-fonts")
+    with open(os.path.join(SCHRIFTEN, name), "rb") as f:
+        return base64.b64encode(f.read()).decode("ascii")
 
 
 def png_aus(datei, arbeit, name):
@@ -62,40 +42,6 @@ def png_aus(datei, arbeit, name):
 SKRIPTTEILE = ["skript/kern.js", "skript/woerter.js", "skript/steuer.js", "skript/text.js", "skript/meldung.js", "skript/bild.js",
                "skript/lage.js", "skript/schieber.js", "skript/tasten.js", "skript/uhr.js", "seite.js"]
 PRUEFTEILE = ["tests/pruefhaken.js"] # the test page's hooks
-
-
-def katalog(datei):
-    """The finished entries of a Qt Linguist catalogue: context -> German text -> comment -> translation."""
-    eintraege = {}
-    for kontext in ET.parse(datei).getroot().iter("context"):
-        name = kontext.findtext("name")
-        for m in kontext.iter("message"):
-            t = m.find("translation")
-            if t is None or t.get("type") in ("unfinished", "obsolete", "vanished") or not t.text:
-                continue
-            eintraege.setdefault(name, {}).setdefault(m.findtext("source"), {})[m.findtext("comment") or ""] = t.text
-    return eintraege
-
-
-# The serif's words in the catalogue: the scroll bars' labels.
-SERIF_WOERTER = [("TKwiekform", "v- Masstab"), ("TKwiekform", "s- Masstab"), ("TKwiekform", "dt")]
-
-
-def uebersetzungen(k, woerter=None):
-    """The translations in the catalogue (of those words only), for the fonts' subsets."""
-    return " ".join(t for kontext, texte in k.items() for quelle, kommentare in texte.items() for t in kommentare.values()
-                    if woerter is None or (kontext, quelle) in woerter)
-
-
-def zusatzschrift(datei, text, schon):
-    """The glyphs of text that the font's subset for schon lacks, as a face of their
-    own beside it (the subset itself unchanged, so that German renders as it did):
-    its src and its unicode-range, or nothing."""
-    neu = sorted(set(text) - set(schon) - set(" "))
-    if not neu:
-        return None, None
-    return ("data:font/woff;base64," + teilschrift(datei, "".join(neu)),
-            ", ".join("U+%04X" % ord(c) for c in neu))
 
 
 def zusammenfuegen(lies, pruef):
@@ -120,7 +66,7 @@ def main():
     a.add_argument("--res", required=True)
     a.add_argument("--arbeit", required=True)
     a.add_argument("--aus", required=True)
-    a.add_argument("--katalog", required=True) # the program's English, ui/i18n/kwiek_en.ts, for the fonts
+    a.add_argument("--katalog", required=True) # the program's English, ui/i18n/kwiek_en.ts: which faces the page needs
     a.add_argument("--pruef", action="store_true") # the test page: its hooks joined in
     w = a.parse_args()
     os.makedirs(w.arbeit, exist_ok=True)
@@ -133,18 +79,14 @@ def main():
         modul = f.read()
     with open(os.path.join(w.res, "symbol", "kwiekreigen-32.png"), "rb") as f:
         symbol = base64.b64encode(f.read()).decode("ascii")
-    woerter = katalog(w.katalog) # the page shows their English too, in an English browser
     stil = lies("seite.css")
-    stil = stil.replace("@SANS@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSans-Bold.ttf"), SANS_TEXT))
-    stil = stil.replace("@SERIF@", "data:font/woff;base64," + teilschrift(os.path.join(SCHRIFTEN, "LiberationSerif-Regular.ttf"), SERIF_TEXT))
-    for name, datei, schon, text in [
-            ("SANS", "LiberationSans-Bold.ttf", SANS_TEXT, uebersetzungen(woerter)),
-            ("SERIF", "LiberationSerif-Regular.ttf", SERIF_TEXT, uebersetzungen(woerter, SERIF_WOERTER))]:
-        quelle, bereich = zusatzschrift(os.path.join(SCHRIFTEN, datei), text, schon)
-        if quelle is None: # nothing lacking: no face of its own
-            stil = re.sub(r"@font-face[^\n]*@" + name + "_EN@[^\n]*\n", "", stil)
-        else:
-            stil = stil.replace("@" + name + "_EN@", quelle).replace("@" + name + "_EN_BEREICH@", bereich)
+    # The German subsets, and beside each the face of what only its English shows.
+    for platz, _, text, name in teile(katalog(w.katalog)):
+        if platz.endswith("_EN") and not text: # nothing lacking: no face of its own
+            stil = re.sub(r"@font-face[^\n]*@" + platz + "@[^\n]*\n", "", stil)
+            continue
+        stil = stil.replace("@" + platz + "@", "data:font/woff;base64," + schrift(name, text))
+        stil = stil.replace("@" + platz + "_BEREICH@", bereich(text))
     seite = lies("seite.html")
     ersetzungen = {
         "@STIL@": stil,
