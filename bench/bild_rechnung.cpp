@@ -42,7 +42,7 @@ double median_us(Kern& kern, Bildmacher& macher, Bild& bild, std::vector<Rechtec
 int main(int argc, char** argv) {
     const int n = argc > 1 ? std::atoi(argv[1]) : 500;
     Fehlergrenze grenze;
-    Kern kern(grenze, {[] { return 0u; }, [] { return std::int64_t(0); }});
+    Kern kern(grenze, {[] { return 0u; }});
     Bedienung b;
     b.netz = b.interaktion = b.reflexion = true;
     kern.erschaffen(b);
