@@ -43,8 +43,9 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
     dialog.classList.toggle("vollbild", voll);
     $("vollbild").hidden = !passt;
     const s = voll ? lage(kern.SIMULATION, w, h - BAR) : lage(kern.SIMULATION, eb, eh);
-    innen.style.width = s.breite + "px";
-    innen.style.height = s.hoehe + "px";
+    // Filling the page, the part under the title bar takes what is left and scrolls its content.
+    innen.style.width = voll ? "" : s.breite + "px";
+    innen.style.height = voll ? "" : s.hoehe + "px";
     dialog.classList.toggle("untereinander", s.untereinander);
     setzen(leinwand, s.plot);
     setzen(panel, s.tafel);

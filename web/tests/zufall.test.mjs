@@ -65,14 +65,18 @@ function befund() {
     meldung: ["meldung_ok"],
     beendet: [],
   }[fenster];
-  const rollt = fenster === "Kwiekform" && $("Kwiekform").classList.contains("schmal");
   const maengel = [];
   for (const id of kontrolle) {
     const e = $(id);
     if (!sichtbar(e)) continue;
-    if (rollt) e.scrollIntoView({ block: "nearest", inline: "nearest" });
-    const r = e.getBoundingClientRect(), x = r.left + r.width / 2, y = r.top + r.height / 2;
-    if (r.width < 1 || r.height < 1 || r.left < -0.5 || r.top < -0.5 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5) {
+    e.scrollIntoView({ block: "nearest", inline: "nearest" }); // nothing moves where nothing scrolls
+    const r = e.getBoundingClientRect();
+    // A control larger than a tiny screen cannot lie wholly on it: scrolled into view, it must
+    // then fill the screen's side it is too large for, and the part that shows is checked.
+    const passt = (von, bis, laenge, raum) => (laenge <= raum + 0.5 ? von >= -0.5 && bis <= raum + 0.5 : von <= 0.5 && bis >= raum - 0.5);
+    const links = Math.max(r.left, 0), rechts = Math.min(r.right, innerWidth), sichtOben = Math.max(r.top, 0), unten = Math.min(r.bottom, innerHeight);
+    const x = (links + rechts) / 2, y = (sichtOben + unten) / 2;
+    if (r.width < 1 || r.height < 1 || !passt(r.left, r.right, r.width, innerWidth) || !passt(r.top, r.bottom, r.height, innerHeight)) {
       maengel.push(`${id} off the screen at ${[r.left, r.top, r.right, r.bottom].map(Math.round)} in ${innerWidth} x ${innerHeight}`);
       continue;
     }
