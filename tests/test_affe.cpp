@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -44,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "daumen.h"
 #include "massstab.h"
 #include "programm.h"
 #include "schriften.h"
@@ -380,20 +380,6 @@ private:
         }
         notiere(QStringLiteral("key %1 to %2").arg(QKeySequence(QKeyCombination(t.mod, t.taste)).toString(), ziel->objectName()));
         QTest::keyClick(ziel, t.taste, t.mod);
-    }
-
-    // The thumb of a scroll bar, where its style puts it.
-    static QRect daumen(QScrollBar* s) {
-        QStyleOptionSlider opt;
-        opt.initFrom(s);
-        opt.orientation = s->orientation();
-        opt.minimum = s->minimum();
-        opt.maximum = s->maximum();
-        opt.sliderPosition = opt.sliderValue = s->value();
-        opt.pageStep = s->pageStep();
-        opt.singleStep = s->singleStep();
-        opt.rect = s->rect();
-        return s->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, s);
     }
 
     void ziehen() {

@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "daumen.h"
 #include "fokusmarke.h"
 #include "programm.h"
 #include "uebersetzung.h"
@@ -361,18 +361,8 @@ private slots:
         QTest::mouseMove(k.PaintBox1, QPoint(5, 5));
         const QImage entworfen = bild(k.Panel1);
         // The mouse alone: a click on v_scroll's thumb gives it the focus and no mark.
-        QStyleOptionSlider opt;
-        opt.initFrom(k.v_scroll);
-        opt.orientation = Qt::Horizontal;
-        opt.minimum = k.v_scroll->minimum();
-        opt.maximum = k.v_scroll->maximum();
-        opt.sliderPosition = opt.sliderValue = k.v_scroll->value();
-        opt.pageStep = k.v_scroll->pageStep();
-        opt.singleStep = k.v_scroll->singleStep();
-        opt.upsideDown = false;
-        opt.rect = k.v_scroll->rect();
-        const QRect daumen = k.v_scroll->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, k.v_scroll);
-        QTest::mouseClick(k.v_scroll, Qt::LeftButton, {}, daumen.center());
+        const QRect griff = daumen(k.v_scroll);
+        QTest::mouseClick(k.v_scroll, Qt::LeftButton, {}, griff.center());
         QTest::mouseMove(k.PaintBox1, QPoint(5, 5));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k.v_scroll));
         QCOMPARE(k.v_scroll->value(), 10);
@@ -418,7 +408,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k.CheckBox1));
         QVERIFY(!k.Panel1->markiert());
         QCOMPARE(bild(k.Panel1), entworfen);
-        QTest::mouseClick(k.v_scroll, Qt::LeftButton, {}, daumen.center());
+        QTest::mouseClick(k.v_scroll, Qt::LeftButton, {}, griff.center());
         QTest::mouseMove(k.PaintBox1, QPoint(5, 5));
         QVERIFY(!k.Panel1->markiert());
         QCOMPARE(bild(k.Panel1), entworfen);
@@ -458,18 +448,7 @@ private slots:
         aktiv(&k);
         s->setFocus();
         QCOMPARE(s->value(), 10);
-        const auto daumen_x = [s] {
-            QStyleOptionSlider opt;
-            opt.initFrom(s);
-            opt.orientation = s->orientation();
-            opt.minimum = s->minimum();
-            opt.maximum = s->maximum();
-            opt.sliderPosition = opt.sliderValue = s->value();
-            opt.pageStep = s->pageStep();
-            opt.singleStep = s->singleStep();
-            opt.rect = s->rect();
-            return s->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, s).center().x();
-        };
+        const auto daumen_x = [s] { return daumen(s).center().x(); };
         const int x = daumen_x();
         QSignalSpy spy(s, &QScrollBar::valueChanged);
         for (int i = 0; i < mal; ++i) QTest::keyClick(s, Qt::Key(taste));
