@@ -111,7 +111,7 @@ async function zufallslauf(t, { phasen }) {
   };
   const statistik = { aktionen: 0, meldungen: 0, ende: 0, heapMin: Infinity, heapMax: 0, pruefungen: 0 };
   const beginn = Date.now();
-  let naechsteMinute = beginn + 60000, tickMarke = null;
+  let naechsteMinute = beginn + 60000, rate = null; // ticks a second over the last quiet second with the timer on
   const fertig = () => (MINUTEN > 0 ? Date.now() - beginn >= MINUTEN * 60000 : statistik.aktionen >= AKTIONEN);
 
   for (let p = 0; !fertig(); p = (p + 1) % phasen.length) {
@@ -278,8 +278,7 @@ async function zufallslauf(t, { phasen }) {
           if (h > HEAP_GRENZE) fehlschlag(`JS heap ${(h / 2 ** 20).toFixed(1)} MB over its bound of ${HEAP_GRENZE / 2 ** 20} MB`);
         }
         if (Date.now() >= naechsteMinute) {
-          const jetzt = [performance.now(), b[0]];
-          const tps = tickMarke && a.laeuft ? ((jetzt[1] - tickMarke[1]) / ((jetzt[0] - tickMarke[0]) / 1000)).toFixed(1) : "-";
+          const tps = rate === null ? "-" : rate.toFixed(1);
           console.log(`# ${ENGINE} minute ${((Date.now() - beginn) / 60000).toFixed(1)}: ${statistik.aktionen} actions, heap ${h === null ? "-" : (h / 2 ** 20).toFixed(2) + " MB"}, ${tps} ticks/s, errors ${fehler.length}, error reports ${statistik.meldungen}, ends ${statistik.ende}`);
           naechsteMinute += 60000;
         }
@@ -292,8 +291,8 @@ async function zufallslauf(t, { phasen }) {
           const vorher = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.modul._kw_welt(7)]);
           await warte(1000);
           const nachher = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.modul._kw_welt(7)]);
-          tickMarke = vorher[2] && nachher[2] ? vorher : null;
-          if (tickMarke) console.log(`# ${ENGINE}: ${((nachher[1] - vorher[1]) / ((nachher[0] - vorher[0]) / 1000)).toFixed(1)} ticks/s over a quiet second`);
+          // Only where the timer ran throughout and the page stayed the same (no reload after "Ende").
+          if (vorher[2] && nachher[2] && nachher[1] >= vorher[1]) rate = (nachher[1] - vorher[1]) / ((nachher[0] - vorher[0]) / 1000);
         }
       }
     } finally {
