@@ -24,7 +24,7 @@ gruppe[test]="libgtest-dev libgmock-dev libbenchmark-dev googletest
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev"
 gruppe[web]="emscripten python3 imagemagick googletest"
-gruppe[webtest]="nodejs chromium firefox-esr webkit2gtk-driver xvfb"
+gruppe[webtest]="nodejs chromium firefox-esr webkit2gtk-driver xvfb locales"
 gruppe[cross]="g++-aarch64-linux-gnu qemu-user"
 gruppe[resources]="python3-fonttools fonts-liberation2"
 reihenfolge=(run test web webtest cross resources)

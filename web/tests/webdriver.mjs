@@ -3,7 +3,9 @@
 // the part of puppeteer's page the tests use, so that one test body runs in
 // every engine. Nothing is fetched from anywhere but the driver.
 import { spawn, spawnSync } from "node:child_process";
-import { existsSync, readdirSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, renameSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { createServer } from "node:net";
 
 // Debian puts both in the library's folder of the machine's architecture; the driver also on PATH.
@@ -77,15 +79,38 @@ async function xvfb(breite, hoehe) {
   return { prozess: x, display: ":" + nummer };
 }
 
+// WebKitGTK takes navigator.language from the locale of its process (LC_CTYPE),
+// not from a list of languages: the browser's first language is made a locale
+// of the tests' own, in a folder that LOCPATH names, so that the machine needs
+// none installed and its own locale (C, say) does not leak into the page.
+function gebietsschema(sprache) {
+  const [sp, land] = sprache.split("-");
+  const name = `${sp.toLowerCase()}_${(land || sp).toUpperCase()}`;
+  const ordner = join(tmpdir(), `kwiek-locales-${process.getuid?.() ?? 0}`);
+  const ziel = join(ordner, `${name}.UTF-8`);
+  if (!existsSync(join(ziel, "LC_CTYPE"))) {
+    mkdirSync(ordner, { recursive: true });
+    const neu = `${ziel}.${process.pid}`; // made aside, then moved in whole: tests may run side by side
+    const r = spawnSync("localedef", ["-i", name, "-c", "-f", "UTF-8", neu], { encoding: "utf8" });
+    if (!existsSync(join(neu, "LC_CTYPE")))
+      throw new Error(`localedef could not make the locale ${name}.UTF-8 (apt install locales): ${r.stderr || r.error}`);
+    try {
+      renameSync(neu, ziel);
+    } catch {
+      rmSync(neu, { recursive: true, force: true }); // another test was first
+    }
+  }
+  return { LOCPATH: ordner, LC_ALL: `${name}.UTF-8` };
+}
+
 export async function webkitStarten({ breite = 1024, hoehe = 700, skala = 1, sprachen = "de-DE,de" } = {}) {
   for (const p of [WEBKIT_TREIBER, MINIBROWSER])
     if (!existsSync(p)) throw new Error(`WebKitGTK is not installed: no ${p} (apt install webkit2gtk-driver)`);
   // The screen in device pixels, room for the largest viewport the tests ask for.
   const x = await xvfb(Math.max(2048, 1940 * skala), Math.max(1400, 1240 * skala));
   const port = await freierPort();
-  // WebKitGTK takes navigator.languages from the process's language list, as GLib reads it.
   const env = { ...process.env, DISPLAY: x.display, GDK_SCALE: String(skala), GDK_DPI_SCALE: "1",
-                LANGUAGE: sprachen.replace(/-/g, "_").replace(/,/g, ":") };
+                ...gebietsschema(sprachen.split(",")[0]), LANGUAGE: sprachen.replace(/-/g, "_").replace(/,/g, ":") };
   delete env.WAYLAND_DISPLAY;
   const treiber = spawn(WEBKIT_TREIBER, [`--port=${port}`], { env, stdio: ["ignore", "pipe", "pipe"] });
   let protokoll = "";
