@@ -1,6 +1,7 @@
 #include "leinwand.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 #include <variant>
@@ -122,6 +123,44 @@ void Leinwand::verwerfen() {
     schrift_nr_ = -1;
     ++fassung_;
     ++lauf_;
+}
+
+void Leinwand::festhalten(Zaehler seit, Stand& s) const {
+    assert(nachtrag_ == nullptr);
+    s.befehle = a_.befehle;
+    s.texte = a_.texte;
+    s.rasterwerte = a_.rasterwerte;
+    s.schriften = a_.schriften;
+    s.posx = posx_;
+    s.posy = posy_;
+    s.stiftfarbe = stiftfarbe_;
+    s.stiftbreite = stiftbreite_;
+    s.schrift = schrift_;
+    s.schrift_nr = schrift_nr_;
+    s.schriftfarbe = schriftfarbe_;
+    s.pinsel = pinsel_;
+    s.anzahl = anzahl_;
+    s.fassungen = fassung_ - seit.fassung;
+    s.laeufe = lauf_ - seit.lauf;
+}
+
+void Leinwand::zuruecklegen(const Stand& s) {
+    nachtrag_ = nullptr; // wiped by the clearing, as refresh wipes it
+    a_.befehle = s.befehle;
+    a_.texte = s.texte;
+    a_.rasterwerte = s.rasterwerte;
+    a_.schriften = s.schriften;
+    posx_ = s.posx;
+    posy_ = s.posy;
+    stiftfarbe_ = s.stiftfarbe;
+    stiftbreite_ = s.stiftbreite;
+    schrift_ = s.schrift;
+    schrift_nr_ = s.schrift_nr;
+    schriftfarbe_ = s.schriftfarbe;
+    pinsel_ = s.pinsel;
+    anzahl_ = s.anzahl;
+    fassung_ += s.fassungen;
+    lauf_ += s.laeufe;
 }
 
 std::vector<Leinwand::Eintrag> Leinwand::protokoll() {

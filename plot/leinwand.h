@@ -89,6 +89,35 @@ public:
 
     // Refresh: clears the whole area now and gives back the plot's font and brush.
     void refresh();
+
+    // What a clearing and the drawing after it left on the canvas: the record,
+    // the pen, the font and the position, and how far that drawing moved the
+    // counters. A drawing that gives the same every time it runs (the grid and
+    // the axes of one window) is done once and then laid back after each clearing.
+    struct Stand {
+        std::vector<Aufzeichnung::Befehl> befehle;
+        std::vector<Aufzeichnung::Text> texte;
+        std::vector<Pixel> rasterwerte;
+        std::vector<Schrift> schriften;
+        Pixel posx = 0, posy = 0;
+        Farbe stiftfarbe = schwarz;
+        int stiftbreite = 1;
+        Schrift schrift;
+        int schrift_nr = -1;
+        Farbe schriftfarbe = schwarz, pinsel = schwarz;
+        std::size_t anzahl = 0;
+        std::uint64_t fassungen = 0, laeufe = 0;
+    };
+    struct Zaehler {
+        std::uint64_t fassung, lauf;
+    };
+    Zaehler zaehler() const { return {fassung_, lauf_}; }
+    // The canvas as it stands into s (its storage reused), with how far the
+    // counters moved since seit, taken before the clearing; nothing may be owed.
+    void festhalten(Zaehler seit, Stand& s) const;
+    // A clearing, and then the canvas as the drawing that s was taken after
+    // left it, to the counters: as if that drawing had run again.
+    void zuruecklegen(const Stand& s);
     // The window was uncovered by the system: the plot shows its background only,
     // until the next drawing; pen, font and position stay.
     void verwerfen();

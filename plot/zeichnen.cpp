@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "bits.h"
 #include "erweitert.h"
 #include "schwarm.h"
 #include "zweifach.h"
@@ -160,7 +161,34 @@ void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
 
 void Plot::textausgabe(std::string_view text, double x, double y) { l_.textOut(bildx(z_, x), bildy(z_, y), text); }
 
+// Everything the grid and the axes are drawn from: the window, the steps, the
+// colour, and the pen they find (the axes' arrowheads are drawn in it).
+Plot::Netzanlass Plot::netzanlass(Farbe farbe, double gx, double gy, bool achsen) const {
+    return {{bits_als<std::uint64_t>(z_.xmin), bits_als<std::uint64_t>(z_.xmax), bits_als<std::uint64_t>(z_.ymin),
+             bits_als<std::uint64_t>(z_.ymax), bits_als<std::uint64_t>(z_.xfaktor), bits_als<std::uint64_t>(z_.yfaktor),
+             bits_als<std::uint64_t>(gx), bits_als<std::uint64_t>(gy)},
+            farbe,
+            l_.stiftfarbe(),
+            l_.stiftbreite(),
+            achsen};
+}
+
+// The grid and the axes are the same from tick to tick while the window stays:
+// drawn once, then laid back as they were left.
 void Plot::netz(Farbe farbe, double gx, double gy, bool achsen) {
+    const Netzanlass anlass = netzanlass(farbe, gx, gy, achsen);
+    if (netz_gemerkt_ && anlass == netz_anlass_) {
+        l_.zuruecklegen(netz_stand_);
+        return;
+    }
+    const Leinwand::Zaehler seit = l_.zaehler();
+    netz_zeichnen(farbe, gx, gy, achsen);
+    l_.festhalten(seit, netz_stand_);
+    netz_anlass_ = anlass;
+    netz_gemerkt_ = true;
+}
+
+void Plot::netz_zeichnen(Farbe farbe, double gx, double gy, bool achsen) {
     l_.refresh();
     // Every loop below also ends when its step no longer moves the running value
     // (a window around 1e17), or when it has run far longer than any window of

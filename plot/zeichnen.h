@@ -67,6 +67,19 @@ public:
     Leinwand& leinwand() { return l_; }
 
 private:
+    struct Netzanlass {
+        std::uint64_t werte[8]; // the window and the steps, as bits
+        Farbe farbe, stiftfarbe;
+        int stiftbreite;
+        bool achsen;
+        bool operator==(const Netzanlass&) const = default;
+    };
+    Netzanlass netzanlass(Farbe farbe, double gx, double gy, bool achsen) const;
+    void netz_zeichnen(Farbe farbe, double gx, double gy, bool achsen);
+    bool netz_gemerkt_ = false;
+    Netzanlass netz_anlass_{};
+    Leinwand::Stand netz_stand_;
+
     struct RotePfeile;
     std::unique_ptr<RotePfeile> rote_;
     std::vector<Pixel> spalten_, zeilen_; // of the dot grid, kept to spare allocations

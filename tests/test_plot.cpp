@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -784,6 +785,65 @@ TEST(Netz, PunktrasterGleichtEinemPunktJeAufruf) {
         if (c.schritt < 0.1) {
             EXPECT_EQ(soll.size(), std::size_t(grenze));
         }
+    }
+}
+
+TEST(Netz, ZurueckgelegtGleichtNeuGezeichnet) {
+    // One plot draws the grid and the axes again and again and lays back what
+    // it kept while nothing they are drawn from changed; beside it a canvas that
+    // gets the same drawing, its grid each time from a plot that never drew one.
+    // Between the grids, the things a tick does and those that must make it draw
+    // anew: the swarm's arrows, owed red ones, another pen, another window.
+    struct Schritt {
+        const char* was;
+        std::function<void(Zustand&, Plot&, Leinwand&)> davor;
+        double schritt;
+        bool achsen;
+    };
+    const auto pfeile = [](Zustand&, Plot& p, Leinwand&) { p.vektorenzeichnen(true); };
+    const std::vector<Schritt> schritte = {
+        {"first", nullptr, 1, true},
+        {"after the arrows", pfeile, 1, true},
+        {"after owed red arrows", [](Zustand& z, Plot& p, Leinwand&) { interaktion_mit_pfeilen(z, p); }, 1, true},
+        {"another pen colour", [](Zustand&, Plot&, Leinwand& l) { l.setzeStiftfarbe(gelb); }, 1, true},
+        {"another pen width", [](Zustand&, Plot&, Leinwand& l) { l.setzeStiftbreite(3); }, 1, true},
+        {"the pen as before", [](Zustand&, Plot&, Leinwand& l) { l.setzeStiftfarbe(schwarz); l.setzeStiftbreite(1); }, 1, true},
+        {"without axes", nullptr, 1, false},
+        {"another step", nullptr, 10, false},
+        {"with axes again", nullptr, 10, true},
+        {"a moved window", [](Zustand& z, Plot&, Leinwand&) { z.xmin += 0.25; z.xmax += 0.25; }, 10, true},
+        {"a changed scale", [](Zustand& z, Plot&, Leinwand&) { z.yfaktor *= 1.5; }, 10, true},
+        {"the window as it was", [](Zustand& z, Plot&, Leinwand&) { z.xmin -= 0.25; z.xmax -= 0.25; z.yfaktor /= 1.5; }, 10, true},
+        {"after a text in another font", [](Zustand&, Plot& p, Leinwand& l) { l.setzeSchrift("Arial", 20); p.textausgabe("q", 1, 1); }, 10, true},
+    };
+    PlotFixture gemerkt(25), frisch(25);
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        if (s.davor) {
+            s.davor(gemerkt.z, gemerkt.plot, gemerkt.l);
+            s.davor(frisch.z, frisch.plot, frisch.l);
+        }
+        const auto a0 = gemerkt.l.zaehler(), b0 = frisch.l.zaehler();
+        gemerkt.plot.netz(grau, s.schritt, s.schritt, s.achsen);
+        Plot(frisch.z, frisch.l).netz(grau, s.schritt, s.schritt, s.achsen);
+        const Aufzeichnung &a = gemerkt.l.aufzeichnung(), &b = frisch.l.aufzeichnung();
+        ASSERT_FALSE(a.befehle.empty());
+        EXPECT_TRUE(a.befehle == b.befehle);
+        EXPECT_TRUE(a.texte == b.texte);
+        EXPECT_TRUE(a.rasterwerte == b.rasterwerte);
+        EXPECT_TRUE(a.schriften == b.schriften);
+        EXPECT_EQ(gemerkt.l.zaehler().fassung - a0.fassung, frisch.l.zaehler().fassung - b0.fassung);
+        EXPECT_EQ(gemerkt.l.zaehler().lauf - a0.lauf, frisch.l.zaehler().lauf - b0.lauf);
+        EXPECT_EQ(gemerkt.l.befehle(), frisch.l.befehle());
+        EXPECT_EQ(std::make_pair(gemerkt.l.posx(), gemerkt.l.posy()), std::make_pair(frisch.l.posx(), frisch.l.posy()));
+        EXPECT_EQ(gemerkt.l.stiftfarbe(), frisch.l.stiftfarbe());
+        EXPECT_EQ(gemerkt.l.stiftbreite(), frisch.l.stiftbreite());
+        EXPECT_TRUE(gemerkt.l.schrift() == frisch.l.schrift());
+        EXPECT_FALSE(gemerkt.l.schuldet());
+        // and what is drawn after it lands alike: a text in the font the axes left
+        gemerkt.plot.textausgabe("7", 2, 2);
+        frisch.plot.textausgabe("7", 2, 2);
+        EXPECT_TRUE(gemerkt.l.aufzeichnung().texte == frisch.l.aufzeichnung().texte);
     }
 }
 
