@@ -93,8 +93,9 @@ void anlegen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm) {
     schwarmerzeugen(z, r, regler, schwarm);
 }
 
-double spitzex(const Zustand& z, int k) { return mal_plus(z.vmasstab, z.vx[k], z.x[k]); }
-double spitzey(const Zustand& z, int k) { return mal_plus(z.vmasstab, z.vy[k], z.y[k]); }
+double spitze(double p, double v, double vmasstab) { return mal_plus(vmasstab, v, p); }
+double spitzex(const Zustand& z, int k) { return spitze(z.x[k], z.vx[k], z.vmasstab); }
+double spitzey(const Zustand& z, int k) { return spitze(z.y[k], z.vy[k], z.vmasstab); }
 
 void zeitschritt(Zustand& z, bool reflexion) {
     const int n = vogelzahl(z);

@@ -49,6 +49,8 @@ void anlegen(Zustand& z, Zufall& r, const Regler& regler, bool schwarm);
 // formed in extended precision and rounded once.
 double spitzex(const Zustand& z, int k);
 double spitzey(const Zustand& z, int k);
+// The same for one coordinate: from position p with velocity v at scale vmasstab.
+double spitze(double p, double v, double vmasstab);
 
 // One Euler step; with reflexion, a bird outside the window turns straight back.
 void zeitschritt(Zustand& z, bool reflexion);

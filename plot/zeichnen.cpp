@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #if defined(__SSE2__)
@@ -67,6 +68,60 @@ Pfeilkopf pfeilkopf(double x1, double y1, double x2, double y2) {
     return pfeilkopf_erweitert(x1, y1, x2, y2);
 }
 
+Kopfpixel kopfpixel(const Zustand& z, const Pfeilkopf& k) {
+    return {bildx(z, k.hx1), bildy(z, k.hy1), bildx(z, k.hx2), bildy(z, k.hy2)};
+}
+
+namespace {
+
+// Where the bounds below hold: the rounding of a double operation moves its
+// result by at most 2^-53 of it, or by 2^-1075 in the subnormals, which
+// kleinster_fehler covers many times over.
+constexpr double kleinster_fehler = 0x1p-1000;
+constexpr bool doubles_als_doubles = FLT_EVAL_METHOD == 0;
+
+// The pixel of every place within fehler of v, where they all have the same;
+// bild is bildx or bildy, which never decrease or never increase along a
+// coordinate, so the two ends decide. The window must be finite and far from
+// the ends of the range, so that no NaN arises on the way.
+bool pixel_sicher(Pixel (*bild)(const Zustand&, double), const Zustand& z, double v, double fehler, Pixel& p) {
+    p = bild(z, v - fehler);
+    return bild(z, v + fehler) == p;
+}
+
+bool fenster_im_bereich(const Zustand& z) {
+    return im_bereich(z.xmin, 0x1p900) && im_bereich(z.ymax, 0x1p900) && im_bereich(z.xfaktor, 0x1p900) &&
+           im_bereich(z.yfaktor, 0x1p900);
+}
+
+} // namespace
+
+// With the tip (x2, y2) within fx2, fy2 of the real one: dx = 0.3 * (x1 - x2) in
+// doubles lies within 0.3 * fx2 and some 2^-51 of |dx| of the extended dx (the
+// constant 0.3 in double and in extended, the difference, the product and the
+// roundings); a corner x2 + (dx * cos30 - dy / 2) within fx2, 0.87 and 0.5 of
+// the errors of dx and dy and some 2^-51 of |dx|, |dy| and itself of the
+// extended one. The bounds below take every rounding's share at least twice,
+// which also covers their own rounding and that of the range's ends.
+bool kopfpixel_ungefaehr(const Zustand& z, double x1, double y1, double x2, double y2, double fx2, double fy2,
+                         Kopfpixel& k) {
+    if (!(im_bereich(x1, 0x1p500) && im_bereich(y1, 0x1p500) && im_bereich(x2, 0x1p500) && im_bereich(y2, 0x1p500) &&
+          im_bereich(fx2, 0x1p500) && im_bereich(fy2, 0x1p500) && fenster_im_bereich(z)))
+        return false;
+    const double dx = 0.3 * (x1 - x2), dy = 0.3 * (y1 - y2);
+    const double fdx = 0.5 * fx2 + 0x1p-48 * std::fabs(dx) + kleinster_fehler;
+    const double fdy = 0.5 * fy2 + 0x1p-48 * std::fabs(dy) + kleinster_fehler;
+    const double dx_cos = dx * cos30, dx_sin = dx * sin30, dy_cos = dy * cos30, dy_sin = dy * sin30;
+    const double hx1 = x2 + (dx_cos - dy_sin), hy1 = y2 + (dx_sin + dy_cos);
+    const double hx2 = x2 + (dx_cos + dy_sin), hy2 = y2 + (dy_cos - dx_sin);
+    const double gemeinsam = fdx + fdy + 0x1p-48 * (std::fabs(dx) + std::fabs(dy)) + kleinster_fehler;
+    const double fx = fx2 + gemeinsam, fy = fy2 + gemeinsam;
+    return pixel_sicher(bildx, z, hx1, fx + 0x1p-48 * std::fabs(hx1), k.hx1) &&
+           pixel_sicher(bildy, z, hy1, fy + 0x1p-48 * std::fabs(hy1), k.hy1) &&
+           pixel_sicher(bildx, z, hx2, fx + 0x1p-48 * std::fabs(hx2), k.hx2) &&
+           pixel_sicher(bildy, z, hy2, fy + 0x1p-48 * std::fabs(hy2), k.hy2);
+}
+
 // The red arrows of one interaction, owed to the canvas: the swarm as the
 // interaction found it, so that running it again draws the same arrows.
 struct Plot::RotePfeile final : Nachtrag {
@@ -130,33 +185,83 @@ void Plot::strecke(Farbe farbe, double x1, double y1, double x2, double y2) {
     l_.setzeStiftfarbe(alt);
 }
 
+// Whether m is an arrow of this run from (x1, y1) in this colour, width and
+// window: the tip is all that is left to compare.
+bool Plot::gleicher_pfeil(Pfeilmerk& m, std::uint64_t lauf, Farbe farbe, int breite, double x1, double y1) {
+    if (!(m.lauf == lauf && m.farbe == farbe && m.breite == breite && m.x1 == x1 && m.y1 == y1 && m.xmin == z_.xmin &&
+          m.ymax == z_.ymax && m.xfaktor == z_.xfaktor && m.yfaktor == z_.yfaktor))
+        return false;
+    if (m.spitze_offen) {
+        m.x2 = spitze(m.x1, m.vx, m.vmasstab);
+        m.y2 = spitze(m.y1, m.vy, m.vmasstab);
+        m.spitze_offen = false;
+    }
+    return true;
+}
+
+void Plot::pfeil_zeichnen(Farbe farbe, Pixel x1, Pixel y1, Pixel spx, Pixel spy, const Kopfpixel& kopf) {
+    const Farbe alt = l_.stiftfarbe();
+    l_.setzeStiftfarbe(farbe);
+    l_.moveTo(x1, y1);
+    l_.lineTo(spx, spy);
+    l_.lineTo(kopf.hx1, kopf.hy1);
+    l_.moveTo(spx, spy);
+    l_.lineTo(kopf.hx2, kopf.hy2);
+    l_.setzeStiftfarbe(alt);
+}
+
 void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
     l_.einloesen(); // the run, the pen and the position as the owed drawing leaves them
     const std::uint64_t lauf = l_.lauf();
     const int breite = l_.stiftbreite();
-    for (const Pfeilmerk& m : merk_) {
-        if (m.lauf == lauf && m.farbe == farbe && m.breite == breite && m.x1 == x1 && m.y1 == y1 && m.x2 == x2 &&
-            m.y2 == y2 && m.xmin == z_.xmin && m.ymax == z_.ymax && m.xfaktor == z_.xfaktor &&
-            m.yfaktor == z_.yfaktor) {
+    for (Pfeilmerk& m : merk_) {
+        if (gleicher_pfeil(m, lauf, farbe, breite, x1, y1) && m.x2 == x2 && m.y2 == y2) {
             l_.moveTo(m.endx, m.endy);
             return;
         }
     }
 
-    const Pfeilkopf kopf = pfeilkopf(x1, y1, x2, y2);
-
-    const Farbe alt = l_.stiftfarbe();
-    l_.setzeStiftfarbe(farbe);
-    const Pixel spx = bildx(z_, x2), spy = bildy(z_, y2);
-    l_.moveTo(bildx(z_, x1), bildy(z_, y1));
-    l_.lineTo(spx, spy);
-    l_.lineTo(bildx(z_, kopf.hx1), bildy(z_, kopf.hy1));
-    l_.moveTo(spx, spy);
-    l_.lineTo(bildx(z_, kopf.hx2), bildy(z_, kopf.hy2));
-    l_.setzeStiftfarbe(alt);
+    Kopfpixel kopf;
+    if (!(doubles_als_doubles && kopfpixel_ungefaehr(z_, x1, y1, x2, y2, 0, 0, kopf)))
+        kopf = kopfpixel(z_, pfeilkopf(x1, y1, x2, y2));
+    pfeil_zeichnen(farbe, bildx(z_, x1), bildy(z_, y1), bildx(z_, x2), bildy(z_, y2), kopf);
 
     merk_[naechster_++ % 4] = {l_.lauf(), farbe, breite, x1, y1, x2, y2, z_.xmin, z_.ymax, z_.xfaktor, z_.yfaktor,
                                l_.posx(), l_.posy()};
+}
+
+// The tip in doubles, p + vmasstab * v, lies within some 2^-53 of |vmasstab * v|
+// and 2^-52 of |p + vmasstab * v| of the tip that spitze forms with its extended
+// product and sum; 2^-50 of both bounds that twice over.
+bool spitze_ungefaehr(double p, double v, double vmasstab, UngefaehreSpitze& s) {
+    if (!(im_bereich(p, 0x1p400) && im_bereich(v, 0x1p400) && im_bereich(vmasstab, 0x1p400))) return false;
+    const double produkt = vmasstab * v;
+    s.wert = p + produkt;
+    s.fehler = 0x1p-50 * (std::fabs(produkt) + std::fabs(s.wert)) + kleinster_fehler;
+    return true;
+}
+
+void Plot::vogelpfeil(int i) {
+    const double x1 = z_.x[i], y1 = z_.y[i], vx = z_.vx[i], vy = z_.vy[i], vm = z_.vmasstab;
+    UngefaehreSpitze sx, sy;
+    if (doubles_als_doubles && spitze_ungefaehr(x1, vx, vm, sx) && spitze_ungefaehr(y1, vy, vm, sy)) {
+        l_.einloesen();
+        const std::uint64_t lauf = l_.lauf();
+        const int breite = l_.stiftbreite();
+        bool frei = true; // no arrow of this run from here, whose tip would have to be compared
+        for (Pfeilmerk& m : merk_) frei = frei && !gleicher_pfeil(m, lauf, schwarz, breite, x1, y1);
+        Pixel spx, spy;
+        Kopfpixel kopf;
+        if (frei && fenster_im_bereich(z_) && pixel_sicher(bildx, z_, sx.wert, sx.fehler, spx) &&
+            pixel_sicher(bildy, z_, sy.wert, sy.fehler, spy) &&
+            kopfpixel_ungefaehr(z_, x1, y1, sx.wert, sy.wert, sx.fehler, sy.fehler, kopf)) {
+            pfeil_zeichnen(schwarz, bildx(z_, x1), bildy(z_, y1), spx, spy, kopf);
+            merk_[naechster_++ % 4] = {l_.lauf(), schwarz, breite, x1, y1, 0, 0, z_.xmin, z_.ymax, z_.xfaktor,
+                                       z_.yfaktor, l_.posx(), l_.posy(), true, vx, vy, vm};
+            return;
+        }
+    }
+    vektor(schwarz, x1, y1, spitzex(z_, i), spitzey(z_, i));
 }
 
 void Plot::textausgabe(std::string_view text, double x, double y) { l_.textOut(bildx(z_, x), bildy(z_, y), text); }
@@ -282,7 +387,7 @@ void Plot::vektorenzeichnen(bool achsen) {
     l_.setzeStiftbreite(1);
     const int n = vogelzahl(z_);
     for (int i = 1; i <= n; ++i) {
-        vektor(schwarz, z_.x[i], z_.y[i], spitzex(z_, i), spitzey(z_, i));
+        vogelpfeil(i);
     }
 }
 

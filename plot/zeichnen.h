@@ -27,6 +27,29 @@ Pfeilkopf pfeilkopf(double x1, double y1, double x2, double y2);
 Pfeilkopf pfeilkopf_erweitert(double x1, double y1, double x2, double y2);
 bool pfeilkopf_kurz(double x1, double y1, double x2, double y2, Pfeilkopf& k);
 
+// The head's corners as the pixels they map to in z's window.
+struct Kopfpixel {
+    Pixel hx1, hy1, hx2, hy2;
+    bool operator==(const Kopfpixel&) const = default;
+};
+Kopfpixel kopfpixel(const Zustand& z, const Pfeilkopf& k);
+// The same pixels from plain double arithmetic, where they can be had so:
+// each corner is formed in doubles with a bound on how far the extended
+// formulas' corner can lie from it, and its pixel is known where both ends of
+// that range map to the same one (a pixel never moves back as a place moves
+// on). (x2, y2) lies within fx2 and fy2 of the arrow's real tip. False
+// where a corner's range reaches across a pixel's edge, or a value lies
+// outside the range the bounds hold in.
+bool kopfpixel_ungefaehr(const Zustand& z, double x1, double y1, double x2, double y2, double fx2, double fy2,
+                         Kopfpixel& k);
+// The tip p + vmasstab * v in doubles, with a bound (at least twice the error)
+// on how far spitze's extended one can lie from it; false outside the range
+// the bound holds in.
+struct UngefaehreSpitze {
+    double wert, fehler;
+};
+bool spitze_ungefaehr(double p, double v, double vmasstab, UngefaehreSpitze& s);
+
 // The most dots and ticks along one axis that netz draws: far more than the
 // largest grid of the program (201 x 201 dots, 201 ticks) ever needs.
 inline constexpr long netz_punkte_hoechstens = 1L << 20;
@@ -67,6 +90,11 @@ public:
     Leinwand& leinwand() { return l_; }
 
 private:
+    // Bird i's arrow, as vektor draws it from the bird to its tip, by plain
+    // double arithmetic where that gives the same pixels.
+    void vogelpfeil(int i);
+    void pfeil_zeichnen(Farbe farbe, Pixel x1, Pixel y1, Pixel spx, Pixel spy, const Kopfpixel& kopf);
+
     struct Netzanlass {
         std::uint64_t werte[8]; // the window and the steps, as bits
         Farbe farbe, stiftfarbe;
@@ -86,6 +114,8 @@ private:
 
     // The last arrows drawn: the interaction draws the same arrow over and
     // over within one run of red lines, where drawing it again adds nothing.
+    // A bird's arrow drawn without its exact tip keeps what the tip is made
+    // of, and forms it only when another arrow from the same place asks.
     struct Pfeilmerk {
         std::uint64_t lauf = ~std::uint64_t(0);
         Farbe farbe;
@@ -93,7 +123,10 @@ private:
         double x1, y1, x2, y2;
         double xmin, ymax, xfaktor, yfaktor;
         Pixel endx, endy;
+        bool spitze_offen = false;
+        double vx = 0, vy = 0, vmasstab = 0;
     };
+    bool gleicher_pfeil(Pfeilmerk& m, std::uint64_t lauf, Farbe farbe, int breite, double x1, double y1);
     Pfeilmerk merk_[4];
     unsigned naechster_ = 0;
 

@@ -7,6 +7,7 @@
 #include "bits.h"
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -179,6 +180,161 @@ TEST(Rechnung, NeuzeichnenSetztMasstabUndDt) {
     const auto p = b.l.protokoll();
     ASSERT_EQ(p.back().art, 'l');
     EXPECT_EQ(p[p.size() - 3].x1, bildx(b.z, 1.0)); // the shaft ends at 20 * 0.05
+}
+
+TEST(Rechnung, UngefaehreSpitzeHaeltIhreSchranke) {
+    // The tip in doubles lies within half its bound of spitze's, for tips of
+    // every scale and for those whose sum cancels nearly to nothing.
+    std::mt19937_64 g(1217);
+    const auto zufall = [&](int exponent) {
+        const double m = std::ldexp(static_cast<double>(g() >> 11), -53) + 0.5;
+        return std::ldexp(g() % 2 ? m : -m, exponent);
+    };
+    for (long i = 0; i < 200000; ++i) {
+        const int e = static_cast<int>(g() % 40) - 20;
+        const double v = zufall(e - 3), vm = zufall(static_cast<int>(g() % 12) - 2);
+        // a third of them: a place that the product nearly cancels
+        const double p = i % 3 == 0 ? -(vm * v) * (1 + zufall(-40 - static_cast<int>(g() % 12))) : zufall(e);
+        UngefaehreSpitze s{};
+        ASSERT_TRUE(spitze_ungefaehr(p, v, vm, s));
+        const double genau = spitze(p, v, vm);
+        ASSERT_LE(std::fabs(genau - s.wert), s.fehler / 2) << std::hexfloat << p << " " << v << " " << vm;
+    }
+    UngefaehreSpitze s{};
+    EXPECT_FALSE(spitze_ungefaehr(1.0, std::nan(""), 1.0, s));
+    EXPECT_FALSE(spitze_ungefaehr(1.0, 1e300, 1e10, s));
+    EXPECT_FALSE(spitze_ungefaehr(HUGE_VAL, 1.0, 1.0, s));
+}
+
+TEST(Rechnung, UngefaehreKopfpixelGleichenDenGenauen) {
+    // The head's pixels from doubles are those of the extended corners wherever
+    // they are given, also in windows that put a corner within a few ulps of a
+    // pixel's edge, from the exact tip and from one known only within a bound.
+    std::mt19937_64 g(1218);
+    const auto zufall = [&](int exponent) {
+        const double m = std::ldexp(static_cast<double>(g() >> 11), -53) + 0.5;
+        return std::ldexp(g() % 2 ? m : -m, exponent);
+    };
+    long gegeben = 0, abgelehnt = 0;
+    for (long i = 0; i < 2000; ++i) {
+        const int e = static_cast<int>(g() % 16) - 4;
+        const double x1 = zufall(e), y1 = zufall(e);
+        const int laenge = e - static_cast<int>(g() % 12);
+        const double x2 = x1 + zufall(laenge), y2 = y1 + zufall(laenge);
+        // the tip as the caller may know it: exactly, or off by up to its bound
+        double fx2 = 0, fy2 = 0, ux2 = x2, uy2 = y2;
+        if (i % 2) {
+            fx2 = std::ldexp(std::fabs(x2), -50 + static_cast<int>(g() % 12));
+            fy2 = std::ldexp(std::fabs(y2), -50 + static_cast<int>(g() % 12));
+            ux2 = x2 + zufall(0) * fx2;
+            uy2 = y2 + zufall(0) * fy2;
+        }
+        const Pfeilkopf k = pfeilkopf(x1, y1, x2, y2);
+        Zustand z{};
+        // a corner on a pixel's edge, in a window that makes an ulp of it a small
+        // part of a pixel: the window moved ulp by ulp across the edge
+        z.xfaktor = std::ldexp(1.0 + static_cast<double>(g() % 1000) / 1000, static_cast<int>(g() % 8) + 16 - e);
+        z.yfaktor = z.xfaktor;
+        const double ecke = (i / 2) % 4 == 0 ? k.hx1 : (i / 2) % 4 == 1 ? k.hy1 : (i / 2) % 4 == 2 ? k.hx2 : k.hy2;
+        const double kante = (static_cast<double>(g() % 4) + 0.5) / z.xfaktor;
+        double xmin = ecke - kante, ymax = ecke + kante;
+        for (int s = 0; s < 400; ++s) {
+            xmin = std::nextafter(xmin, -HUGE_VAL);
+            ymax = std::nextafter(ymax, HUGE_VAL);
+        }
+        for (int s = 0; s < 800; ++s) {
+            z.xmin = xmin;
+            z.ymax = ymax;
+            Kopfpixel ungefaehr{};
+            if (kopfpixel_ungefaehr(z, x1, y1, ux2, uy2, fx2, fy2, ungefaehr)) {
+                ++gegeben;
+                ASSERT_EQ(ungefaehr, kopfpixel(z, k)) << std::hexfloat << x1 << " " << y1 << " " << x2 << " " << y2
+                                                        << " window " << z.xmin << " " << z.ymax << " " << z.xfaktor;
+            } else {
+                ++abgelehnt;
+            }
+            xmin = std::nextafter(xmin, HUGE_VAL);
+            ymax = std::nextafter(ymax, -HUGE_VAL);
+        }
+    }
+    // the sweeps reach both the places clear of the edge and those on it, declined
+    EXPECT_GT(gegeben, 200000);
+    EXPECT_GT(abgelehnt, 200000);
+    Zustand z{};
+    z.xfaktor = z.yfaktor = 10;
+    Kopfpixel k{};
+    EXPECT_FALSE(kopfpixel_ungefaehr(z, 1.5, std::nan(""), 1.25, 2.5, 0, 0, k));
+    EXPECT_FALSE(kopfpixel_ungefaehr(z, 1e200, 1.0, 1.25, 2.5, 0, 0, k));
+    z.xmin = HUGE_VAL;
+    EXPECT_FALSE(kopfpixel_ungefaehr(z, 1.5, 1.0, 1.25, 2.5, 0, 0, k));
+}
+
+TEST(Rechnung, VogelpfeileGleichenDenPfeilenZurGenauenSpitze) {
+    // The swarm's arrows as the redraw draws them, from tips in doubles, against
+    // the same arrows drawn one by one to the exact tips: the same record, also
+    // where birds share a place (an arrow drawn again within the run adds
+    // nothing), where the tips are too large or not finite, and for an arrow
+    // drawn after them from a bird's place.
+    struct Fall {
+        const char* was;
+        std::function<void(Zustand&)> swarm;
+    };
+    const std::vector<Fall> faelle = {
+        {"a scattered swarm", [](Zustand&) {}},
+        {"twins: the same place and velocity",
+         [](Zustand& z) {
+             for (int i = 2; i <= 50; i += 3) {
+                 z.x[i] = z.x[i - 1];
+                 z.y[i] = z.y[i - 1];
+                 z.vx[i] = z.vx[i - 1];
+                 z.vy[i] = z.vy[i - 1];
+             }
+         }},
+        {"one place, tips apart, tips alike",
+         [](Zustand& z) {
+             for (int i = 2; i <= 50; ++i) {
+                 z.x[i] = z.x[1];
+                 z.y[i] = z.y[1];
+                 z.vx[i] = i % 2 ? z.vx[1] : std::nextafter(z.vx[1], 1.0); // the same tip, mostly
+                 z.vy[i] = i % 4 == 0 ? -z.vy[1] : z.vy[1];
+             }
+         }},
+        {"far, huge and not finite",
+         [](Zustand& z) {
+             z.x[3] = 1e200;
+             z.vx[4] = 1e300;
+             z.vy[5] = std::nan("");
+             z.y[6] = HUGE_VAL;
+             z.x[7] = 1e-310;
+             z.vx[7] = 1e-310;
+         }},
+        {"in a tiny window", [](Zustand& z) { z.xfaktor = z.yfaktor = 1e12; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Bild a(25), b(25);
+        Zufall r;
+        Regler g;
+        g.s_scroll = 25;
+        anlegen(a.z, r, g, false);
+        f.swarm(a.z);
+        a.z.vmasstab = 40;
+        b.z = a.z;
+        a.plot.vektorenzeichnen(true);
+        const double schritt = b.z.xmax > 20.0 ? 10 : 1;
+        b.plot.netz(grau, schritt, schritt, true);
+        b.l.setzeStiftbreite(1);
+        for (int i = 1; i <= vogelzahl(b.z); ++i) b.plot.vektor(schwarz, b.z.x[i], b.z.y[i], spitzex(b.z, i), spitzey(b.z, i));
+        // after them, an arrow from the last bird to its tip, and one elsewhere
+        for (Bild* x : {&a, &b}) {
+            x->plot.vektor(schwarz, x->z.x[50], x->z.y[50], spitzex(x->z, 50), spitzey(x->z, 50));
+            x->plot.vektor(schwarz, x->z.x[49], x->z.y[49], 1, 2);
+        }
+        EXPECT_EQ(a.l.befehle(), b.l.befehle());
+        EXPECT_EQ(pruefsumme(a.l), pruefsumme(b.l));
+        EXPECT_EQ(std::make_pair(a.l.posx(), a.l.posy()), std::make_pair(b.l.posx(), b.l.posy()));
+        EXPECT_EQ(a.l.lauf() - b.l.lauf(), 0u);
+    }
 }
 
 TEST(Rechnung, PfeilkopfKurzGleichtDemErweiterten) {
