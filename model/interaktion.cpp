@@ -131,18 +131,19 @@ void interaktionberechnen(Zustand& z) {
         Bisher minimum = genau(0, 1.0e30);
         double bis = maximum.bis, darueber = minimum.darueber; // held in registers
         int partner = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (j == i) continue;
+        const auto schritt = [&](int j) {
             const double a = abstand2_ungefaehr(xi, yi, z.x[j], z.y[j]);
-            if (a <= bis && a >= darueber) [[likely]] continue; // surely neither
+            if (a <= bis && a >= darueber) [[likely]] return; // surely neither
             const bool neu = neuer_partner(z, i, j, a, maximum, minimum);
             bis = maximum.bis;
             darueber = minimum.darueber;
-            if (!neu) continue;
+            if (!neu) return;
             partner = j;
             z.vx[j] = wx;
             z.vy[j] = wy;
-        }
+        };
+        for (int j = 1; j < i; ++j) schritt(j); // bird i itself is no partner
+        for (int j = i + 1; j <= n; ++j) schritt(j);
         z.paar1 = partner == 0 ? 0 : i;
         z.paar2 = partner;
     }
