@@ -8,12 +8,6 @@
 
 namespace kwiek {
 
-namespace {
-
-Pixel begrenzt(Pixel v) { return std::clamp(v, -pixel_fern, pixel_fern); }
-
-} // namespace
-
 int pixel_aus_punkten(int punkte) { return static_cast<int>(std::lround(punkte * 96.0 / 72.0)); }
 
 Leinwand::Leinwand(int breite, int hoehe, Farbe hintergrund, Schrift plotschrift, Farbe schriftfarbe)
@@ -59,12 +53,6 @@ void Leinwand::pixelraster(const std::vector<Pixel>& spalten, const std::vector<
     ++lauf_;
     posx_ = begrenzt(spalten.back());
     posy_ = begrenzt(zeilen.back());
-}
-
-void Leinwand::moveTo(Pixel x, Pixel y) {
-    einloesen();
-    posx_ = begrenzt(x);
-    posy_ = begrenzt(y);
 }
 
 void Leinwand::lineTo(Pixel x, Pixel y) {

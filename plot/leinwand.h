@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "farbe.h"
 
 namespace kwiek {
+
+// A place beyond +-pixel_fern is kept at that bound.
+inline Pixel begrenzt(Pixel v) { return std::clamp(v, -pixel_fern, pixel_fern); }
 
 // Text size in points to pixels at the designed 96 dpi (8 points are 11 pixels).
 int pixel_aus_punkten(int punkte);
@@ -65,7 +69,11 @@ public:
     // column, as that many pixel calls would set them; the position is left
     // at the last of them. Both must hold at least one value.
     void pixelraster(const std::vector<Pixel>& spalten, const std::vector<Pixel>& zeilen, Farbe f);
-    void moveTo(Pixel x, Pixel y);
+    void moveTo(Pixel x, Pixel y) { // inline: the red arrows move the pen thousands of times a picture
+        einloesen();
+        posx_ = begrenzt(x);
+        posy_ = begrenzt(y);
+    }
     void lineTo(Pixel x, Pixel y);
     void textOut(Pixel x, Pixel y, std::string_view text);
 

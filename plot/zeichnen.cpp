@@ -187,7 +187,7 @@ void Plot::strecke(Farbe farbe, double x1, double y1, double x2, double y2) {
 
 // Whether m is an arrow of this run from (x1, y1) in this colour, width and
 // window: the tip is all that is left to compare.
-bool Plot::gleicher_pfeil(Pfeilmerk& m, std::uint64_t lauf, Farbe farbe, int breite, double x1, double y1) {
+KWIEK_INLINE bool Plot::gleicher_pfeil(Pfeilmerk& m, std::uint64_t lauf, Farbe farbe, int breite, double x1, double y1) {
     if (!(m.lauf == lauf && m.farbe == farbe && m.breite == breite && m.x1 == x1 && m.y1 == y1 && m.xmin == z_.xmin &&
           m.ymax == z_.ymax && m.xfaktor == z_.xfaktor && m.yfaktor == z_.yfaktor))
         return false;
@@ -215,6 +215,7 @@ void Plot::vektor(Farbe farbe, double x1, double y1, double x2, double y2) {
     const std::uint64_t lauf = l_.lauf();
     const int breite = l_.stiftbreite();
     for (Pfeilmerk& m : merk_) {
+        if (m.x1 != x1 || m.y1 != y1) continue; // the place tells most arrows apart at once
         if (gleicher_pfeil(m, lauf, farbe, breite, x1, y1) && m.x2 == x2 && m.y2 == y2) {
             l_.moveTo(m.endx, m.endy);
             return;
