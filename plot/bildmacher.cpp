@@ -157,7 +157,7 @@ std::vector<Rechteck> Bildmacher::nachfuehren(const Aufzeichnung& a, Bild& bild,
             while (ende < kx && schmutzig_[static_cast<std::size_t>(ty * kx + ende)]) ++ende;
             const Pixel x0 = tx * kachel, y0 = ty * kachel;
             const Pixel x1 = std::min<Pixel>(a.breite, ende * kachel), y1 = std::min<Pixel>(a.hoehe, y0 + kachel);
-            for (Pixel Y = gy(y0); Y < gy(y1); ++Y) std::fill(bits + Y * zeile + gx(x0), bits + Y * zeile + gx(x1), grund);
+            for (Pixel Y = gy(y0); Y < gy(y1); ++Y) fuellen(bits + Y * zeile + gx(x0), static_cast<std::size_t>(gx(x1) - gx(x0)), grund);
             neu.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
             tx = ende;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -58,17 +59,30 @@ Teilung teile(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
     return {static_cast<std::int64_t>(0 - q), static_cast<std::int64_t>(r)};
 }
 
-// n pixels of one colour: a few in a loop, the rest by doubling copies, which
-// the library makes wide where a plain loop stays one pixel at a time.
+} // namespace
+
+// The first pixels eight at a time in 64-bit stores (nothing vectorises a loop
+// of 32-bit stores in WebAssembly, and clearing the marked tiles is much of a
+// picture's cost), the rest of a long run by doubling copies.
 void fuellen(std::uint32_t* p, std::size_t n, std::uint32_t argb) {
     const std::size_t anfang = std::min<std::size_t>(n, 256);
-    std::fill(p, p + anfang, argb);
+    const std::uint64_t zwei = (std::uint64_t(argb) << 32) | argb; // the same either way round
+    std::size_t i = 0;
+    for (; i + 8 <= anfang; i += 8) {
+        std::memcpy(p + i, &zwei, 8);
+        std::memcpy(p + i + 2, &zwei, 8);
+        std::memcpy(p + i + 4, &zwei, 8);
+        std::memcpy(p + i + 6, &zwei, 8);
+    }
+    for (; i < anfang; ++i) p[i] = argb;
     for (std::size_t fertig = anfang; fertig < n;) {
         const std::size_t stueck = std::min(fertig, n - fertig);
         std::memcpy(p + fertig, p, stueck * sizeof *p);
         fertig += stueck;
     }
 }
+
+namespace {
 
 void fleck(const Raster& r, Pixel x, Pixel y, int stift, std::uint32_t argb) {
     if (stift == 1) return r.setze(x, y, argb);
@@ -121,17 +135,21 @@ void linie(const Raster& r, Pixel x0, Pixel y0, Pixel x1, Pixel y1, int stift, s
     const Teilung start = teile(2 * klo, m, n, 2 * n);
     std::int64_t o = start.quotient, rest = start.rest;
     const std::int64_t zwei_n = 2 * n, zwei_m = 2 * m;
-    for (std::int64_t k = klo; k <= khi; ++k) {
-        const Pixel a = a0 + sa * k;
-        const Pixel b = b0 + sb * o;
-        if (x_haupt) fleck(r, a, b, stift, argb);
-        else fleck(r, b, a, stift, argb);
-        rest += zwei_m;
-        if (rest >= zwei_n) {
-            rest -= zwei_n;
-            ++o;
+    // The pen and the axis chosen once for the whole line, not at every pixel.
+    const auto schritte = [&](auto setzen) {
+        for (std::int64_t k = klo; k <= khi; ++k) {
+            setzen(a0 + sa * k, b0 + sb * o);
+            rest += zwei_m;
+            if (rest >= zwei_n) {
+                rest -= zwei_n;
+                ++o;
+            }
         }
-    }
+    };
+    if (stift == 1 && x_haupt) schritte([&](Pixel a, Pixel b) { r.setze(a, b, argb); });
+    else if (stift == 1) schritte([&](Pixel a, Pixel b) { r.setze(b, a, argb); });
+    else if (x_haupt) schritte([&](Pixel a, Pixel b) { fleck(r, a, b, stift, argb); });
+    else schritte([&](Pixel a, Pixel b) { fleck(r, b, a, stift, argb); });
 }
 
 // A text cell with its top-left corner at designed pixel (x, y).

@@ -59,6 +59,9 @@ struct Raster {
     }
 };
 
+// n pixels from p on set to argb.
+void fuellen(std::uint32_t* p, std::size_t n, std::uint32_t argb);
+
 // Every command of a in order onto r.
 void zeichne(const Aufzeichnung& a, const Raster& r, Textzellen& zellen);
 
