@@ -54,6 +54,13 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
     const t = lage(kern.TITEL, w, h);
     $("titelflaeche").style.width = t.breite + "px";
     $("titelflaeche").style.height = t.hoehe + "px";
+    // Which edges hold a scroll bar, as laid out (a title wider than a narrow window
+    // scrolls too); the room for one bar can call for the other, so twice over.
+    const titel = $("titel");
+    for (let i = 0; i < 2; ++i) {
+      titel.classList.toggle("zu_breit", titel.scrollWidth > titel.clientWidth);
+      titel.classList.toggle("zu_hoch", titel.scrollHeight > titel.clientHeight);
+    }
     steuerSetzen(kern.TITEL, t, 0, 0);
   };
 
