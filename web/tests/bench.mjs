@@ -1,4 +1,4 @@
-// The page's speed in Chromium and Firefox: node bench.mjs PAGE [ROUNDS]
+// The page's speed in Chromium and Firefox: node bench.mjs PAGE [ROUNDS [EARLIER]]
 //   The page at the designed size with every check box ticked against a bare
 //   page that changes one 50 x 60 region of a canvas the plot's size each frame
 //   (the floor under any page that shows a moving picture at the screen's rate).
@@ -7,11 +7,14 @@
 //   work: one whole tick in WebAssembly (time step, interaction, redraw into the
 //   record), the picture of one frame, and their share of a core at 500 ticks
 //   and 60 pictures a second.
+//   EARLIER: another build of the page (an earlier commit's) measured in the same
+//   rounds, in turn with the two, for a comparison that the machine's load falls on alike.
 //   KWIEK_BENCH_BROWSER: the engines, comma-separated (chromium,firefox)
 import { readFileSync } from "node:fs";
 import { starten, oeffnen } from "./browser.mjs";
 
-const [datei, runden = "5"] = process.argv.slice(2);
+const [dieSeite, runden = "5", fruehere] = process.argv.slice(2);
+const SEITEN = fruehere ? { vorher: fruehere, jetzt: dieSeite } : { jetzt: dieSeite };
 const ENGINES = (process.env.KWIEK_BENCH_BROWSER || "chromium,firefox").split(",");
 const HZ = 100; // clock ticks per second of /proc's times
 const MESSEN_MS = 10000;
@@ -62,7 +65,7 @@ const LEINWAND =
   "const c=document.getElementById('c').getContext('2d',{alpha:false});const b=new ImageData(50,60);let k=0;" +
   "const f=()=>{c.putImageData(b,(k*37)%560,(k*13)%520);k++;requestAnimationFrame(f)};requestAnimationFrame(f)</script>";
 
-async function seitenRunde(engine) {
+async function seitenRunde(engine, datei) {
   const { browser, ende } = await starten({ engine, breite: 1024, hoehe: 700, skala: 1 });
   try {
     const { seite, fehler } = await oeffnen(browser, datei);
@@ -99,31 +102,37 @@ const median = (a) => {
 };
 const ergebnis = [];
 for (const engine of ENGINES) {
-  const seiten = [], leere = [];
+  const seiten = Object.fromEntries(Object.keys(SEITEN).map((k) => [k, []])), leere = [];
   for (let r = 1; r <= Number(runden); ++r) {
-    // Alternating, so that a drift of the machine's load falls on both alike.
-    const [a, b] = r % 2 ? ["seite", "leer"] : ["leer", "seite"];
-    for (const art of [a, b]) {
-      if (art === "seite") seiten.push(await seitenRunde(engine));
-      else leere.push(await leereRunde(engine));
+    // Alternating, so that a drift of the machine's load falls on all alike.
+    const folge = [...Object.keys(SEITEN), "leer"];
+    for (const art of r % 2 ? folge : folge.reverse()) {
+      if (art === "leer") leere.push(await leereRunde(engine));
+      else seiten[art].push(await seitenRunde(engine, SEITEN[art]));
     }
-    const s = seiten[seiten.length - 1];
-    console.log(`${engine} round ${r}: page ${s.cpu.toFixed(1)} %, bare canvas ${leere[leere.length - 1].toFixed(1)} %, ` +
-      `${s.tps.toFixed(1)} ticks/s, ${s.fps.toFixed(1)} frames/s, tick ${s.tick.toFixed(1)} µs, picture ${s.bild.toFixed(1)} µs, errors ${s.fehler}`);
+    for (const [art, liste] of Object.entries(seiten)) {
+      const s = liste[liste.length - 1];
+      console.log(`${engine} round ${r}${fruehere ? " " + art : ""}: page ${s.cpu.toFixed(1)} %, bare canvas ${leere[leere.length - 1].toFixed(1)} %, ` +
+        `${s.tps.toFixed(1)} ticks/s, ${s.fps.toFixed(1)} frames/s, tick ${s.tick.toFixed(1)} µs, picture ${s.bild.toFixed(1)} µs, errors ${s.fehler}`);
+    }
   }
-  const tick = median(seiten.map((s) => s.tick)), bild = median(seiten.map((s) => s.bild));
-  const seite = median(seiten.map((s) => s.cpu)), leer = median(leere);
-  ergebnis.push({
-    engine,
-    runden: Number(runden),
-    "ticks/s": median(seiten.map((s) => s.tps)).toFixed(1),
-    "tick µs": tick.toFixed(1),
-    "bild µs": bild.toFixed(1),
-    "eigene Arbeit %": ((500 * tick + 60 * bild) / 1e4).toFixed(2),
-    "Seite CPU %": seite.toFixed(1),
-    "leere Leinwand CPU %": leer.toFixed(1),
-    "Seite ÷ leer": (seite / leer).toFixed(2),
-    fehler: seiten.reduce((n, s) => n + s.fehler, 0),
-  });
+  const leer = median(leere);
+  for (const [art, liste] of Object.entries(seiten)) {
+    const tick = median(liste.map((s) => s.tick)), bild = median(liste.map((s) => s.bild));
+    const seite = median(liste.map((s) => s.cpu));
+    ergebnis.push({
+      engine,
+      ...(fruehere ? { seite: art } : {}),
+      runden: Number(runden),
+      "ticks/s": median(liste.map((s) => s.tps)).toFixed(1),
+      "tick µs": tick.toFixed(1),
+      "bild µs": bild.toFixed(1),
+      "eigene Arbeit %": ((500 * tick + 60 * bild) / 1e4).toFixed(2),
+      "Seite CPU %": seite.toFixed(1),
+      "leere Leinwand CPU %": leer.toFixed(1),
+      "Seite ÷ leer": (seite / leer).toFixed(2),
+      fehler: liste.reduce((n, s) => n + s.fehler, 0),
+    });
+  }
 }
 console.table(ergebnis);
