@@ -250,7 +250,7 @@ void Plot::vogelpfeil(int i) {
         const std::uint64_t lauf = l_.lauf();
         const int breite = l_.stiftbreite();
         bool frei = true; // no arrow of this run from here, whose tip would have to be compared
-        for (Pfeilmerk& m : merk_) frei = frei && !gleicher_pfeil(m, lauf, schwarz, breite, x1, y1);
+        for (Pfeilmerk& m : merk_) frei = frei && (m.x1 != x1 || m.y1 != y1 || !gleicher_pfeil(m, lauf, schwarz, breite, x1, y1));
         Pixel spx, spy;
         Kopfpixel kopf;
         if (frei && fenster_im_bereich(z_) && pixel_sicher(bildx, z_, sx.wert, sx.fehler, spx) &&
