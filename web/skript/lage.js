@@ -9,6 +9,7 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
   const $ = (id) => document.getElementById(id);
   const dialog = $("Kwiekform"), leinwand = $("PaintBox1"), innen = $("innen"), panel = $("Panel1s");
   const BAR = 24, RAHMEN = 1; // the page's own frame of the simulation window: its title bar and border
+  const BALKEN = 24; // room for a scroll bar: WebKitGTK's take the clicks of some 20 pixels along the edge
   const ZAHL = 3 + 4 * 64, puffer = M._malloc(4 * ZAHL);
   let vollbild = false;
 
@@ -54,12 +55,22 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
     const t = lage(kern.TITEL, w, h);
     $("titelflaeche").style.width = t.breite + "px";
     $("titelflaeche").style.height = t.hoehe + "px";
-    // Which edges hold a scroll bar, as laid out (a title wider than a narrow window
-    // scrolls too); the room for one bar can call for the other, so twice over.
+    // Room along an edge that holds a scroll bar (a title wider than a narrow window
+    // scrolls too) where a control lies within a bar's width of it, so that the
+    // control can be scrolled clear of the bar; the room for one bar can call for the
+    // other, so twice over.
     const titel = $("titel");
+    let unten = 0, rechts = 0;
+    for (const el of titel.querySelectorAll("[id]")) {
+      const n = steuer.nummer(el);
+      if (n < 0) continue;
+      const f = t.feld(n);
+      unten = Math.max(unten, f.y + f.hoehe);
+      rechts = Math.max(rechts, f.x + f.breite);
+    }
     for (let i = 0; i < 2; ++i) {
-      titel.classList.toggle("zu_breit", titel.scrollWidth > titel.clientWidth);
-      titel.classList.toggle("zu_hoch", titel.scrollHeight > titel.clientHeight);
+      titel.classList.toggle("zu_breit", titel.scrollWidth > titel.clientWidth && unten > t.hoehe - BALKEN);
+      titel.classList.toggle("zu_hoch", titel.scrollHeight > titel.clientHeight && rechts > t.breite - BALKEN);
     }
     steuerSetzen(kern.TITEL, t, 0, 0);
   };
