@@ -43,35 +43,51 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
     dialog.classList.toggle("entworfen", !voll);
     dialog.classList.toggle("vollbild", voll);
     $("vollbild").hidden = !passt;
-    const s = voll ? lage(kern.SIMULATION, w, h - BAR) : lage(kern.SIMULATION, eb, eh);
-    // Filling the page, the part under the title bar takes what is left and scrolls its content.
-    innen.style.width = voll ? "" : s.breite + "px";
-    innen.style.height = voll ? "" : s.hoehe + "px";
-    dialog.classList.toggle("untereinander", s.untereinander);
-    setzen(leinwand, s.plot);
-    setzen(panel, s.tafel);
-    steuerSetzen(kern.SIMULATION, s, s.tafel.x, s.tafel.y); // inside the panel, within its edge line
-    groesse(s.plot.breite, s.plot.hoehe);
+    const simulation = (s, melden = true) => {
+      // Filling the page, the part under the title bar takes what is left and scrolls its content.
+      innen.style.width = voll ? "" : s.breite + "px";
+      innen.style.height = voll ? "" : s.hoehe + "px";
+      dialog.classList.toggle("untereinander", s.untereinander);
+      setzen(leinwand, s.plot);
+      setzen(panel, s.tafel);
+      steuerSetzen(kern.SIMULATION, s, s.tafel.x, s.tafel.y); // inside the panel, within its edge line
+      if (melden) groesse(s.plot.breite, s.plot.hoehe);
+    };
+    // Where what is under the title bar scrolls, its scroll bar takes some of the room
+    // laid out for (a panel as wide as the window would reach under it): laid out
+    // again for the room beside the bar, and only that size handed to the core.
+    const erste = voll ? lage(kern.SIMULATION, w, h - BAR) : lage(kern.SIMULATION, eb, eh);
+    simulation(erste, !voll);
+    if (voll) {
+      const bw = innen.clientWidth, bh = innen.clientHeight;
+      simulation(bw < w || bh < h - BAR ? lage(kern.SIMULATION, bw, bh) : erste);
+    }
     const t = lage(kern.TITEL, w, h);
     $("titelflaeche").style.width = t.breite + "px";
     $("titelflaeche").style.height = t.hoehe + "px";
     // Room along an edge that holds a scroll bar (a title wider than a narrow window
     // scrolls too) where a control lies within a bar's width of it, so that the
     // control can be scrolled clear of the bar; the room for one bar can call for the
-    // other, so twice over.
+    // other, so twice over. What is scrolled into view keeps that far from the edge,
+    // as far as the largest control still fits beside it.
     const titel = $("titel");
-    let unten = 0, rechts = 0;
+    let unten = 0, rechts = 0, hoechste = 0, breiteste = 0;
     for (const el of titel.querySelectorAll("[id]")) {
       const n = steuer.nummer(el);
       if (n < 0) continue;
       const f = t.feld(n);
       unten = Math.max(unten, f.y + f.hoehe);
       rechts = Math.max(rechts, f.x + f.breite);
+      hoechste = Math.max(hoechste, f.hoehe);
+      breiteste = Math.max(breiteste, f.breite);
     }
     for (let i = 0; i < 2; ++i) {
       titel.classList.toggle("zu_breit", titel.scrollWidth > titel.clientWidth && unten > t.hoehe - BALKEN);
       titel.classList.toggle("zu_hoch", titel.scrollHeight > titel.clientHeight && rechts > t.breite - BALKEN);
     }
+    const abstand = (an, raum, groesste) => (an ? Math.max(0, Math.min(BALKEN, raum - groesste)) + "px" : "");
+    titel.style.scrollPaddingBottom = abstand(titel.classList.contains("zu_breit"), titel.clientHeight, hoechste);
+    titel.style.scrollPaddingRight = abstand(titel.classList.contains("zu_hoch"), titel.clientWidth, breiteste);
     steuerSetzen(kern.TITEL, t, 0, 0);
   };
 

@@ -522,7 +522,9 @@ test(`${ENGINE}: the page on a short screen and on a phone on its side`, async (
         const { seite, fehler, nachlesen } = await oeffnen(browser, SEITE);
         await seite.click("#Panel2");
         const [b, h] = [await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)];
-        if (mobil) assert.ok(b === 844 - 185 && h > 390 - 24, `${b} x ${h}`);
+        // The phone's window scrolls: laid out for the room beside its scroll bar, where the bar takes some (Firefox's does).
+        const raum = await seite.$eval("#innen", (e) => e.clientWidth);
+        if (mobil) assert.ok(b === raum - 185 && raum > 844 - 20 && h > 390 - 24, `${b} x ${h} beside ${raum}`);
         else assert.deepEqual([b, h], [1280 - 185, 600 - 24]);
         for (const sel of ["#schliessen", "#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#dt_scroll", "#interaktion",
           "#reflexionsbox", "#mittepanel", "#generatorpanel", "#zeichenpanel", "#Panel2s", "#Beenden"]) {
