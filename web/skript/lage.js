@@ -65,6 +65,7 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
     const t = lage(kern.TITEL, w, h);
     $("titelflaeche").style.width = t.breite + "px";
     $("titelflaeche").style.height = t.hoehe + "px";
+    steuerSetzen(kern.TITEL, t, 0, 0);
     // Room along an edge that holds a scroll bar (a title wider than a narrow window
     // scrolls too) where a control lies within a bar's width of it, so that the
     // control can be scrolled clear of the bar; the room for one bar can call for the
@@ -88,7 +89,6 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
     const abstand = (an, raum, groesste) => (an ? Math.max(0, Math.min(BALKEN, raum - groesste)) + "px" : "");
     titel.style.scrollPaddingBottom = abstand(titel.classList.contains("zu_breit"), titel.clientHeight, hoechste);
     titel.style.scrollPaddingRight = abstand(titel.classList.contains("zu_hoch"), titel.clientWidth, breiteste);
-    steuerSetzen(kern.TITEL, t, 0, 0);
   };
 
   window.addEventListener("resize", einpassen);
