@@ -23,6 +23,12 @@ using namespace kwiek;
 
 namespace {
 
+// A double of random sign with a random significand in [0.5, 1), times 2^exponent.
+double zufallszahl(std::mt19937_64& g, int exponent) {
+    const double m = std::ldexp(static_cast<double>(g() >> 11), -53) + 0.5;
+    return std::ldexp(g() % 2 ? m : -m, exponent);
+}
+
 // FNV-1a over everything a record holds, in drawing order.
 std::uint64_t pruefsumme(Leinwand& l) {
     test::Fnv f;
@@ -186,10 +192,7 @@ TEST(Rechnung, UngefaehreSpitzeHaeltIhreSchranke) {
     // The tip in doubles lies within half its bound of spitze's, for tips of
     // every scale and for those whose sum cancels nearly to nothing.
     std::mt19937_64 g(1217);
-    const auto zufall = [&](int exponent) {
-        const double m = std::ldexp(static_cast<double>(g() >> 11), -53) + 0.5;
-        return std::ldexp(g() % 2 ? m : -m, exponent);
-    };
+    const auto zufall = [&](int exponent) { return zufallszahl(g, exponent); };
     for (long i = 0; i < 200000; ++i) {
         const int e = static_cast<int>(g() % 40) - 20;
         const double v = zufall(e - 3), vm = zufall(static_cast<int>(g() % 12) - 2);
@@ -211,10 +214,7 @@ TEST(Rechnung, UngefaehreKopfpixelGleichenDenGenauen) {
     // they are given, also in windows that put a corner within a few ulps of a
     // pixel's edge, from the exact tip and from one known only within a bound.
     std::mt19937_64 g(1218);
-    const auto zufall = [&](int exponent) {
-        const double m = std::ldexp(static_cast<double>(g() >> 11), -53) + 0.5;
-        return std::ldexp(g() % 2 ? m : -m, exponent);
-    };
+    const auto zufall = [&](int exponent) { return zufallszahl(g, exponent); };
     long gegeben = 0, abgelehnt = 0;
     for (long i = 0; i < 2000; ++i) {
         const int e = static_cast<int>(g() % 16) - 4;
@@ -341,10 +341,7 @@ TEST(Rechnung, PfeilkopfKurzGleichtDemErweiterten) {
     // The arrowheads by the short ways, corner by corner the extended ones'; arrows
     // of the swarm's lengths and of every scale, and answered nearly always.
     std::mt19937_64 g(1216);
-    const auto zufall = [&](int exponent) {
-        const double m = std::ldexp(static_cast<double>(g() >> 11), -53) + 0.5;
-        return std::ldexp(g() % 2 ? m : -m, exponent);
-    };
+    const auto zufall = [&](int exponent) { return zufallszahl(g, exponent); };
     const auto bits = [](double v) { return bits_als<std::uint64_t>(v); };
     long beantwortet = 0;
     const long n = 200000;
