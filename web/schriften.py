@@ -1,65 +1,64 @@
 #!/usr/bin/env python3
 """Cuts the page's two fonts down to the characters the page shows and writes
 them as WOFF files, which are committed (web/schriften) and embedded by
-packen.py: each font's German subset, and beside it a face of the characters
-that only its English shows (from the program's catalogue). Run again (make
-resources-fonts) when the page shows a character the subsets lack: packen.py
-stops and says so. It needs Debian's fonttools and Liberation fonts.
-   schriften.py KATALOG ZIELORDNER"""
+packen.py. The characters come from the program's catalogue (ui/i18n, one
+Qt Linguist file a language): each font's German subset holds the German
+texts' characters, and beside it a face holds what only the other languages
+show. Both fonts carry them all, whichever of them a text is set in. Run
+again (make resources-fonts) when the catalogue shows a character the subsets
+lack: packen.py stops and says so. It needs Debian's fonttools and
+Liberation fonts.
+   schriften.py KATALOGORDNER ZIELORDNER"""
+import glob
 import io
 import logging
 import os
+import string
 import sys
 import xml.etree.ElementTree as ET
 
 SCHRIFTEN = "/usr/share/fonts/truetype/liberation2"
 
-# What each font shows. The bold sans stands in for "System" (the captions of
-# both windows, the page's own messages); the serif for "Times New Roman" (the
-# title, the scroll bars' labels, the plot's axis labels).
-SANS_TEXT = ("Netz zeichnen Schwarm Interaktion Reflexion System Schwarmmitte Schwarm generieren "
-             "Schwarm zeichnen Stop Zurück Start Ende Der durudozuv Kwiekreigen v6.0 Vollbild Fenster "
-             "Das Programm ist beendet. Fehler OK: 0123456789-_()'\",.;/?! "
-             # the handlers' names in an error report
-             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß")
-SERIF_TEXT = "Dirizodivi Kwiekreigen v- Masstab s- Masstab dt 0123456789-xy"
+# What the page shows beside the catalogue's words, in either font: the
+# handlers' names and an error's own text in a report, the plot's axis labels
+# (numbers and the axes' names).
+GRUNDZEICHEN = string.ascii_letters + string.digits + " -_()'\",.;:/?!" + "ÄÖÜäöüß"
 
 
+def kataloge(ordner):
+    """The program's catalogue files, one a language."""
+    dateien = sorted(glob.glob(os.path.join(ordner, "kwiek_*.ts")))
+    if not dateien:
+        sys.exit("schriften.py: no catalogue kwiek_*.ts in " + ordner)
+    return dateien
 
-def katalog(datei):
-    """The finished entries of a Qt Linguist catalogue: context -> German text -> comment -> translation."""
-    eintraege = {}
-    for kontext in ET.parse(datei).getroot().iter("context"):
-        name = kontext.findtext("name")
-        for m in kontext.iter("message"):
+
+def katalog(ordner):
+    """The German texts and the finished translations of every catalogue in the folder."""
+    quellen, uebersetzungen = [], []
+    for datei in kataloge(ordner):
+        for m in ET.parse(datei).getroot().iter("message"):
+            quellen.append(m.findtext("source") or "")
             t = m.find("translation")
             if t is None or t.get("type") in ("unfinished", "obsolete", "vanished") or not t.text:
                 continue
-            eintraege.setdefault(name, {}).setdefault(m.findtext("source"), {})[m.findtext("comment") or ""] = t.text
-    return eintraege
-
-
-# The serif's words in the catalogue: the scroll bars' labels.
-SERIF_WOERTER = [("TKwiekform", "v- Masstab"), ("TKwiekform", "s- Masstab"), ("TKwiekform", "dt")]
-
-
-def uebersetzungen(k, woerter=None):
-    """The translations in the catalogue (of those words only), for the fonts' subsets."""
-    return " ".join(t for kontext, texte in k.items() for quelle, kommentare in texte.items() for t in kommentare.values()
-                    if woerter is None or (kontext, quelle) in woerter)
+            uebersetzungen.append(t.text)
+    return quellen, uebersetzungen
 
 
 def teile(k):
     """Each face: the placeholder in seite.css, the file it is cut from, the characters
-    it keeps, the file it becomes. An English face holds what its German subset lacks
-    (the German subset itself stays as it is, so that German renders as it did)."""
-    zusatz = lambda text, schon: "".join(sorted(set(text) - set(schon) - set(" ")))
+    it keeps, the file it becomes. The German subset holds the German texts' characters;
+    the added face, which the page uses for its characters alone, what only the
+    translations show: German text is set from the German subset alone, as it was."""
+    quellen, uebersetzungen = k
+    deutsch = "".join(sorted(set(GRUNDZEICHEN + "".join(quellen))))
+    zusatz = "".join(sorted(set("".join(uebersetzungen)) - set(deutsch)))
     return [
-        ("SANS", "LiberationSans-Bold.ttf", SANS_TEXT, "LiberationSans-Bold-seite.woff"),
-        ("SERIF", "LiberationSerif-Regular.ttf", SERIF_TEXT, "LiberationSerif-Regular-seite.woff"),
-        ("SANS_EN", "LiberationSans-Bold.ttf", zusatz(uebersetzungen(k), SANS_TEXT), "LiberationSans-Bold-seite-en.woff"),
-        ("SERIF_EN", "LiberationSerif-Regular.ttf", zusatz(uebersetzungen(k, SERIF_WOERTER), SERIF_TEXT),
-         "LiberationSerif-Regular-seite-en.woff"),
+        ("SANS", "LiberationSans-Bold.ttf", deutsch, "LiberationSans-Bold-seite.woff"),
+        ("SERIF", "LiberationSerif-Regular.ttf", deutsch, "LiberationSerif-Regular-seite.woff"),
+        ("SANS_ZUSATZ", "LiberationSans-Bold.ttf", zusatz, "LiberationSans-Bold-seite-zusatz.woff"),
+        ("SERIF_ZUSATZ", "LiberationSerif-Regular.ttf", zusatz, "LiberationSerif-Regular-seite-zusatz.woff"),
     ]
 
 
@@ -87,6 +86,10 @@ def teilschrift(datei, text):
     teiler = subset.Subsetter(optionen)
     teiler.populate(text="".join(sorted(set(text))))
     teiler.subset(schrift)
+    # Every character kept, or the page would show it in a fallback font.
+    fehlt = set(text) - {chr(c) for c in schrift.getBestCmap()}
+    if fehlt:
+        sys.exit("schriften.py: " + os.path.basename(datei) + " has no glyph for " + "".join(sorted(fehlt)))
     puffer = io.BytesIO()
     schrift.flavor = "woff"
     schrift.save(puffer)
@@ -95,7 +98,7 @@ def teilschrift(datei, text):
 
 def main():
     if len(sys.argv) != 3:
-        sys.exit("usage: schriften.py KATALOG ZIELORDNER")
+        sys.exit("usage: schriften.py KATALOGORDNER ZIELORDNER")
     ziel = sys.argv[2]
     os.makedirs(ziel, exist_ok=True)
     for _, quelle, text, name in teile(katalog(sys.argv[1])):
