@@ -20,6 +20,18 @@ std::string liste(const std::vector<std::string>& l) {
     return "[" + t + "]";
 }
 
+// What Alt with a letter means in a window that is active, in a language.
+Bedeutung alt_in(Fensterlage f, Sprache s, char buchstabe) {
+    Tastenlage lage;
+    lage.wo = lage.aktiv = f;
+    lage.sprache = s;
+    Tastendruck t;
+    t.taste = Taste::buchstabe;
+    t.alt = true;
+    t.buchstabe = buchstabe;
+    return bedeutung(lage, t);
+}
+
 } // namespace
 
 // The first asked-for language the program speaks, by its primary subtag; German where none.
@@ -146,26 +158,12 @@ TEST(Sprachen, ZugangsbuchstabenInJederSprache) {
                 for (std::size_t b = 0; b < text.size(); ++b)
                     if ((static_cast<unsigned char>(text[b]) & 0xc0) != 0x80 && zeichen++ == stelle) dort = text[b];
                 EXPECT_EQ(dort >= 'a' && dort <= 'z' ? static_cast<char>(dort - 'a' + 'A') : dort, k) << wo << " \"" << text << "\"";
-                Tastenlage lage;
-                lage.wo = lage.aktiv = f;
-                lage.sprache = s;
-                Tastendruck t;
-                t.taste = Taste::buchstabe;
-                t.alt = true;
-                t.buchstabe = k;
-                EXPECT_EQ(bedeutung(lage, t), (Bedeutung{Bedeutung::Was::druecken, i})) << wo;
+                EXPECT_EQ(alt_in(f, s, k), (Bedeutung{Bedeutung::Was::druecken, i})) << wo;
             }
             EXPECT_EQ(knoepfe, f == Fensterlage::simulation ? 5 : 2);
             for (char b = 'A'; b <= 'Z'; ++b) {
                 if (gesehen.count(b)) continue;
-                Tastenlage lage;
-                lage.wo = lage.aktiv = f;
-                lage.sprache = s;
-                Tastendruck t;
-                t.taste = Taste::buchstabe;
-                t.alt = true;
-                t.buchstabe = b;
-                EXPECT_EQ(bedeutung(lage, t).was, Bedeutung::Was::nichts) << sprachkuerzel(s) << " Alt+" << b;
+                EXPECT_EQ(alt_in(f, s, b).was, Bedeutung::Was::nichts) << sprachkuerzel(s) << " Alt+" << b;
             }
         }
 }
