@@ -2,12 +2,12 @@
 """Cuts the page's two fonts down to the characters the page shows and writes
 them as WOFF files, which are committed (web/schriften) and embedded by
 packen.py. The characters come from the program's catalogue (ui/i18n, one
-Qt Linguist file a language): each font's German subset holds the German
-texts' characters, and beside it a face holds what only the other languages
-show. Both fonts carry them all, whichever of them a text is set in. Run
-again (make resources-fonts) when the catalogue shows a character the subsets
-lack: packen.py stops and says so. It needs Debian's fonttools and
-Liberation fonts.
+Qt Linguist file a language) and its layouts (ui/*.ui, which say which texts
+are set in the serif): each font's German subset holds the German texts'
+characters it shows, and beside it a face holds what only the other languages
+show with it. Run again (make resources-fonts) when the catalogue shows a
+character the subsets lack: packen.py stops and says so. It needs Debian's
+fonttools and Liberation fonts.
    schriften.py KATALOGORDNER ZIELORDNER"""
 import glob
 import io
@@ -19,10 +19,12 @@ import xml.etree.ElementTree as ET
 
 SCHRIFTEN = "/usr/share/fonts/truetype/liberation2"
 
-# What the page shows beside the catalogue's words, in either font: the
-# handlers' names and an error's own text in a report, the plot's axis labels
-# (numbers and the axes' names).
-GRUNDZEICHEN = string.ascii_letters + string.digits + " -_()'\",.;:/?!" + "ÄÖÜäöüß"
+# What the page shows beside the catalogue's words: in the sans, the handlers'
+# names and an error's own text in a report; in the serif, the plot's axis
+# labels (numbers and the axes' names).
+SANS_ZEICHEN = string.ascii_letters + string.digits + " -_()'\",.;:/?!" + "ÄÖÜäöüß"
+SERIF_ZEICHEN = string.digits + "-xy "
+SERIF = "Times New Roman" # the layouts' serif, which the page's serif stands in for
 
 
 def kataloge(ordner):
@@ -33,32 +35,57 @@ def kataloge(ordner):
     return dateien
 
 
-def katalog(ordner):
-    """The German texts and the finished translations of every catalogue in the folder."""
-    quellen, uebersetzungen = [], []
-    for datei in kataloge(ordner):
-        for m in ET.parse(datei).getroot().iter("message"):
-            quellen.append(m.findtext("source") or "")
-            t = m.find("translation")
-            if t is None or t.get("type") in ("unfinished", "obsolete", "vanished") or not t.text:
+def serifentexte(ordner):
+    """(context, German text) of each text the layouts set in the serif: the title and
+    the scroll bars' labels, as the layouts in the folder above the catalogue's say."""
+    texte = set()
+    for datei in sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(ordner)), "*.ui"))):
+        wurzel = ET.parse(datei).getroot()
+        kontext = wurzel.findtext("class")
+        for w in wurzel.iter("widget"):
+            stil = w.find("property[@name='styleSheet']/string")
+            if stil is None or SERIF not in (stil.text or ""):
                 continue
-            uebersetzungen.append(t.text)
-    return quellen, uebersetzungen
+            for e in w.findall("property/string"):
+                if e.get("notr") != "true" and e.text:
+                    texte.add((kontext, e.text))
+    if not texte:
+        sys.exit("schriften.py: no text in the serif in the layouts beside " + ordner)
+    return texte
+
+
+def katalog(ordner):
+    """Every message of every catalogue in the folder, as (context, German text,
+    finished translation or None), and which of them the layouts set in the serif."""
+    eintraege = []
+    for datei in kataloge(ordner):
+        for kontext in ET.parse(datei).getroot().iter("context"):
+            name = kontext.findtext("name")
+            for m in kontext.iter("message"):
+                t = m.find("translation")
+                fertig = t is not None and t.get("type") not in ("unfinished", "obsolete", "vanished") and t.text
+                eintraege.append((name, m.findtext("source") or "", t.text if fertig else None))
+    return eintraege, serifentexte(ordner)
 
 
 def teile(k):
     """Each face: the placeholder in seite.css, the file it is cut from, the characters
-    it keeps, the file it becomes. The German subset holds the German texts' characters;
-    the added face, which the page uses for its characters alone, what only the
-    translations show: German text is set from the German subset alone, as it was."""
-    quellen, uebersetzungen = k
-    deutsch = "".join(sorted(set(GRUNDZEICHEN + "".join(quellen))))
-    zusatz = "".join(sorted(set("".join(uebersetzungen)) - set(deutsch)))
+    it keeps, the file it becomes. A German subset holds the characters of the German
+    texts it shows; the face beside it, which the page uses for its characters alone,
+    what only the translations show with it: German text is set from the German
+    subsets alone, as it always was."""
+    eintraege, serif = k
+    zeichen = lambda texte: set("".join(texte))
+    sans = zeichen([SANS_ZEICHEN] + [q for _, q, _ in eintraege])
+    serif_deutsch = zeichen([SERIF_ZEICHEN] + [q for _, q in serif])
+    sans_zusatz = zeichen(t for _, _, t in eintraege if t) - sans
+    serif_zusatz = zeichen(t for kontext, q, t in eintraege if t and (kontext, q) in serif) - serif_deutsch
+    text = lambda z: "".join(sorted(z))
     return [
-        ("SANS", "LiberationSans-Bold.ttf", deutsch, "LiberationSans-Bold-seite.woff"),
-        ("SERIF", "LiberationSerif-Regular.ttf", deutsch, "LiberationSerif-Regular-seite.woff"),
-        ("SANS_ZUSATZ", "LiberationSans-Bold.ttf", zusatz, "LiberationSans-Bold-seite-zusatz.woff"),
-        ("SERIF_ZUSATZ", "LiberationSerif-Regular.ttf", zusatz, "LiberationSerif-Regular-seite-zusatz.woff"),
+        ("SANS", "LiberationSans-Bold.ttf", text(sans), "LiberationSans-Bold-seite.woff"),
+        ("SERIF", "LiberationSerif-Regular.ttf", text(serif_deutsch), "LiberationSerif-Regular-seite.woff"),
+        ("SANS_ZUSATZ", "LiberationSans-Bold.ttf", text(sans_zusatz), "LiberationSans-Bold-seite-zusatz.woff"),
+        ("SERIF_ZUSATZ", "LiberationSerif-Regular.ttf", text(serif_zusatz), "LiberationSerif-Regular-seite-zusatz.woff"),
     ]
 
 
