@@ -155,7 +155,7 @@ resources: deps-run $(BUILD)/CMakeCache.txt
 # a character they lack. Debian's fonttools, which only this needs.
 resources-fonts:
 	@bash tools/install-deps.sh resources
-	@/usr/bin/python3 web/schriften.py ui/i18n/kwiek_en.ts web/schriften
+	@/usr/bin/python3 web/schriften.py ui/i18n web/schriften
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_WEB_NATIV) build-portabel-*

@@ -46,7 +46,7 @@ private slots:
         QFETCH(bool, englisch);
         std::optional<Uebersetzung> sprache;
         if (englisch) {
-            sprache.emplace(true);
+            sprache.emplace(Sprache::en);
             sprache->installieren();
         }
         const Sprache s = englisch ? Sprache::en : Sprache::de;
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     schriften_einrichten();
-    Uebersetzung sprache(false);
+    Uebersetzung sprache(Sprache::de);
     sprache.installieren();
     TestEntwurf t;
     return QTest::qExec(&t, argc, argv);

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -27,6 +30,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +99,17 @@ std::vector<int> punktspalten(const QImage& b) {
 }
 
 QString programm_pfad() { return QStringLiteral(KWIEK_PROGRAMM); }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A language installed for one test, and German again after it, as the other tests expect it.
+struct Sprachwahl {
+    Uebersetzung uebersetzung;
+    explicit Sprachwahl(Sprache s) : uebersetzung(s) { uebersetzung.installieren(); }
+    ~Sprachwahl() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+};
+
+const QStringList englisches_menue{"Scroll here", "Left edge", "Right edge", "Page left", "Page right", "Scroll left", "Scroll right"};
 
 } // namespace
 
@@ -374,54 +390,72 @@ private slots:
     void sprache_data() {
         QTest::addColumn<QString>("gebietsschema");
         QTest::addColumn<QStringList>("sprachen");
-        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("soll");
         // as QLocale::system() gives them for these settings
-        QTest::newRow("LANG=C") << "C" << QStringList{"C"} << false;
-        QTest::newRow("LANG=POSIX") << "POSIX" << QStringList{"POSIX"} << false;
-        QTest::newRow("LC_ALL=C LANGUAGE=en") << "C" << QStringList{"en", "en-Latn-US", "en-US"} << false;
-        QTest::newRow("LANG=en_US") << "en_US" << QStringList{"en-US", "en-Latn-US", "en"} << true;
-        QTest::newRow("LANG=en_GB") << "en_GB" << QStringList{"en-GB", "en-Latn-GB"} << true;
-        QTest::newRow("LANG=de_DE") << "de_DE" << QStringList{"de-DE", "de-Latn-DE", "de"} << false;
-        QTest::newRow("LANG=fr_FR") << "fr_FR" << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << false;
-        QTest::newRow("LANGUAGE=en:de") << "en_US" << QStringList{"en", "en-Latn-US", "en-US", "de"} << true;
-        QTest::newRow("LANGUAGE=de:en") << "de_DE" << QStringList{"de", "de-Latn-DE", "de-DE", "en"} << false;
-        QTest::newRow("LANGUAGE=fr:en") << "fr_FR" << QStringList{"fr", "fr-Latn-FR", "fr-FR", "en"} << false;
-        QTest::newRow("nothing") << "" << QStringList{} << false;
+        QTest::newRow("LANG=C") << "C" << QStringList{"C"} << "de";
+        QTest::newRow("LANG=POSIX") << "POSIX" << QStringList{"POSIX"} << "de";
+        QTest::newRow("LC_ALL=C LANGUAGE=en") << "C" << QStringList{"en", "en-Latn-US", "en-US"} << "de";
+        QTest::newRow("LC_ALL=C LANGUAGE=fr") << "C" << QStringList{"fr", "fr-Latn-FR", "fr-FR"} << "de";
+        QTest::newRow("LANG=en_US") << "en_US" << QStringList{"en-US", "en-Latn-US", "en"} << "en";
+        QTest::newRow("LANG=en_GB") << "en_GB" << QStringList{"en-GB", "en-Latn-GB"} << "en";
+        QTest::newRow("LANG=de_DE") << "de_DE" << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+        QTest::newRow("LANG=fr_FR") << "fr_FR" << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << "fr";
+        QTest::newRow("LANG=fr_CA") << "fr_CA" << QStringList{"fr-CA", "fr-Latn-CA"} << "fr";
+        QTest::newRow("LANG=es_MX") << "es_MX" << QStringList{"es-MX", "es-Latn-MX"} << "es";
+        QTest::newRow("LANG=it_IT") << "it_IT" << QStringList{"it-IT", "it-Latn-IT", "it"} << "it";
+        QTest::newRow("LANG=nl_BE") << "nl_BE" << QStringList{"nl-BE", "nl-Latn-BE"} << "nl";
+        QTest::newRow("LANG=pl_PL") << "pl_PL" << QStringList{"pl-PL", "pl-Latn-PL", "pl"} << "pl";
+        QTest::newRow("LANG=pt_BR") << "pt_BR" << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt";
+        QTest::newRow("LANG=pt_PT") << "pt_PT" << QStringList{"pt-PT", "pt-Latn-PT"} << "pt";
+        QTest::newRow("LANGUAGE=en:de") << "en_US" << QStringList{"en", "en-Latn-US", "en-US", "de"} << "en";
+        QTest::newRow("LANGUAGE=de:en") << "de_DE" << QStringList{"de", "de-Latn-DE", "de-DE", "en"} << "de";
+        QTest::newRow("LANGUAGE=fr:en") << "fr_FR" << QStringList{"fr", "fr-Latn-FR", "fr-FR", "en"} << "fr";
+        // the first the program speaks: Norwegian it does not
+        QTest::newRow("LANGUAGE=nb:it") << "nb_NO" << QStringList{"nb", "nb-Latn-NO", "nb-NO", "it", "it-Latn-IT", "it-IT"} << "it";
+        QTest::newRow("LANG=nb_NO") << "nb_NO" << QStringList{"nb-NO", "nb-Latn-NO", "nb"} << "de";
+        QTest::newRow("nothing") << "" << QStringList{} << "de";
     }
     void sprache() {
         QFETCH(QString, gebietsschema);
         QFETCH(QStringList, sprachen);
-        QFETCH(bool, englisch);
-        QCOMPARE(::englisch(gebietsschema, sprachen), englisch);
+        QFETCH(QString, soll);
+        QCOMPARE(QString::fromLatin1(sprachkuerzel(desktop_sprache(gebietsschema, sprachen))), soll);
     }
 
     // The same choice from the environment, as a fresh program sees it.
     void spracheAusDerUmgebung_data() {
         QTest::addColumn<QStringList>("umgebung");
-        QTest::addColumn<bool>("englisch");
-        QTest::newRow("C") << QStringList{"LANG=C"} << false;
-        QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << false;
-        QTest::newRow("none") << QStringList{} << false;
-        QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << true;
-        QTest::newRow("LC_MESSAGES en over LANG de") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=en_GB.UTF-8"} << true;
-        QTest::newRow("LC_ALL de over LANG en") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=de_DE.UTF-8"} << false;
-        QTest::newRow("LANGUAGE en:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << true;
-        QTest::newRow("fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << false;
+        QTest::addColumn<QString>("soll");
+        QTest::newRow("C") << QStringList{"LANG=C"} << "de";
+        QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << "de";
+        QTest::newRow("C with LANGUAGE=fr") << QStringList{"LC_ALL=C", "LANGUAGE=fr"} << "de";
+        QTest::newRow("none") << QStringList{} << "de";
+        QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "en";
+        QTest::newRow("LC_MESSAGES en over LANG de") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=en_GB.UTF-8"} << "en";
+        QTest::newRow("LC_ALL de over LANG en") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=de_DE.UTF-8"} << "de";
+        QTest::newRow("LANGUAGE en:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << "en";
+        QTest::newRow("fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
+        QTest::newRow("es_ES") << QStringList{"LANG=es_ES.UTF-8"} << "es";
+        QTest::newRow("LC_MESSAGES it over LANG de") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=it_IT.UTF-8"} << "it";
+        QTest::newRow("nl_NL") << QStringList{"LANG=nl_NL.UTF-8"} << "nl";
+        QTest::newRow("pl_PL") << QStringList{"LANG=pl_PL.UTF-8"} << "pl";
+        QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "pt";
+        QTest::newRow("LANGUAGE nb:pl:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=nb:pl:de"} << "pl";
     }
     void spracheAusDerUmgebung() {
         QFETCH(QStringList, umgebung);
-        QFETCH(bool, englisch);
+        QFETCH(QString, soll);
         QProcess prozess;
         prozess.setEnvironment(umgebung + QStringList{QStringLiteral("KWIEK_SPRACHE_ZEIGEN=1")});
         prozess.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(prozess.waitForFinished(20000));
         QCOMPARE(prozess.exitCode(), 0);
-        QCOMPARE(QString::fromLatin1(prozess.readAllStandardOutput()).trimmed(), englisch ? QStringLiteral("en") : QStringLiteral("de"));
+        QCOMPARE(QString::fromLatin1(prozess.readAllStandardOutput()).trimmed(), soll);
     }
 
     // English captions, and each fits the box of its layout in its own font.
     void englischeBeschriftung() {
-        Uebersetzung sprache(true);
+        Uebersetzung sprache(Sprache::en);
         QVERIFY(sprache.geladen());
         sprache.installieren();
         Programm p;
@@ -473,23 +507,133 @@ private slots:
         t.hide();
     }
 
-    // Qt's own texts in German: the scroll bar's menu; English leaves them English.
-    void qtTexteDeutsch_data() {
-        QTest::addColumn<bool>("englisch");
-        QTest::addColumn<QStringList>("menue");
-        QTest::newRow("de") << false
-                            << QStringList{"Hierher scrollen", "Linker Rand", "Rechter Rand", "Eine Seite nach links",
-                                           "Eine Seite nach rechts", "Nach links scrollen", "Nach rechts scrollen"};
-        QTest::newRow("en") << true
-                            << QStringList{"Scroll here", "Left edge", "Right edge", "Page left", "Page right", "Scroll left",
-                                           "Scroll right"};
+    // Every language: each control of both windows shows the core's words for it
+    // (captions, names, access letters and where they are underlined, from the
+    // same catalogue), fits its box as designed in its window's font, and shows;
+    // the locale is the language's; Alt with a panel's letter presses that panel
+    // and no other.
+    void jedeSprache_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("gebietsschema");
+        QTest::addColumn<QString>("zurueck"); // "Zurück" in it
+        QTest::newRow("de") << int(Sprache::de) << "de_DE" << QString::fromUtf8("Zurück");
+        QTest::newRow("en") << int(Sprache::en) << "en_GB" << "Back";
+        QTest::newRow("fr") << int(Sprache::fr) << "fr_FR" << "Retour";
+        QTest::newRow("es") << int(Sprache::es) << "es_ES" << "Volver";
+        QTest::newRow("it") << int(Sprache::it) << "it_IT" << "Indietro";
+        QTest::newRow("nl") << int(Sprache::nl) << "nl_NL" << "Terug";
+        QTest::newRow("pl") << int(Sprache::pl) << "pl_PL" << "Wstecz";
+        QTest::newRow("pt") << int(Sprache::pt) << "pt_BR" << "Voltar";
     }
-    void qtTexteDeutsch() {
-        QFETCH(bool, englisch);
+    void jedeSprache() {
+        QFETCH(int, sprache);
+        QFETCH(QString, gebietsschema);
+        QFETCH(QString, zurueck);
+        const auto s = static_cast<Sprache>(sprache);
+        Sprachwahl wahl(s);
+        QVERIFY(wahl.uebersetzung.geladen());
+        QCOMPARE(wahl.uebersetzung.sprache(), s);
+        QCOMPARE(QLocale().name(), gebietsschema);
+        Programm p;
+        TKwiekform& k = p.kwiekform;
+        Tkwiektitelform& t = p.kwiektitelform;
+        k.Timer1->setLaeuft(false);
+        QCOMPARE(k.Beenden->caption(), zurueck);
+        QCOMPARE(k.PaintBox1->accessibleName(), q(wort(s, "TKwiekform", "Schwarm")));
+        QCOMPARE(t.Image1->accessibleName(), q(wort(s, "Tkwiektitelform", "Titelbild")));
+        // Alt with each panel's letter presses it and no other of its window: the title's
+        // first, before the simulation window shows over it.
+        const auto tasten = [&](QWidget* fenster) {
+            fenster->show();
+            fenster->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fenster));
+            std::map<Tafelknopf*, std::unique_ptr<QSignalSpy>> gedrueckt;
+            for (auto* b : fenster->findChildren<Tafelknopf*>()) {
+                QObject::disconnect(b, &Tafelknopf::clicked, nullptr, nullptr); // "Start" would wait, "Ende" would end
+                gedrueckt[b] = std::make_unique<QSignalSpy>(b, &Tafelknopf::clicked);
+            }
+            for (const auto& [ziel, _] : gedrueckt) {
+                for (const auto& [b, spy] : gedrueckt) spy->clear();
+                QTest::keyClick(fenster, Qt::Key(Qt::Key_A + (ziel->kuerzel().at(0).toUpper().unicode() - 'A')), Qt::AltModifier);
+                for (const auto& [b, spy] : gedrueckt)
+                    QVERIFY2(spy->count() == (b == ziel ? 1 : 0),
+                             qPrintable(QStringLiteral("Alt+%1: %2 pressed %3 times").arg(ziel->kuerzel(), b->caption()).arg(spy->count())));
+            }
+        };
+        tasten(&t);
+        if (QTest::currentTestFailed()) return;
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QStringList gemessen;
+        const auto passt = [&](QWidget* w, const QString& text, int breite, int platz) {
+            gemessen << QStringLiteral("%1 \"%2\" %3 of %4").arg(w->objectName(), text).arg(breite).arg(platz);
+            QVERIFY2(breite <= platz, qPrintable(gemessen.back()));
+        };
+        for (int i = 0; i < steuer_zahl; ++i) {
+            const Steuerelement& e = steuerelemente[static_cast<std::size_t>(i)];
+            QWidget* fenster = e.fenster == Fensterlage::simulation ? static_cast<QWidget*>(&k) : static_cast<QWidget*>(&t);
+            auto* w = fenster->findChild<QWidget*>(QString::fromUtf8(e.name));
+            QVERIFY2(w, e.name);
+            const QString text = q(beschriftung(i, s));
+            QCOMPARE(w->geometry(), QRect(e.entwurf.x, e.entwurf.y, e.entwurf.breite, e.entwurf.hoehe)); // as designed
+            if (auto* b = qobject_cast<QCheckBox*>(w)) {
+                QCOMPARE(b->text(), text);
+                passt(b, text, b->sizeHint().width(), b->width()); // its box, the gap and the caption
+                QVERIFY(b->fontMetrics().height() <= b->height());
+                QVERIFY2(zaehle(gezeigt(b), dunkel) > 10, e.name);
+            } else if (auto* b = qobject_cast<QScrollBar*>(w)) {
+                QCOMPARE(b->accessibleName(), text);
+            } else if (auto* b = qobject_cast<Tafelknopf*>(w)) {
+                QCOMPARE(b->caption(), text);
+                QCOMPARE(b->kuerzel(), QString(QChar(kuerzel(i, s))));
+                QCOMPARE(b->unterstrichen(), unterstrichen(i, s));
+                // inside the border and the two bevels of 3 pixels
+                passt(b, text, b->fontMetrics().horizontalAdvance(text), b->width() - 14);
+                QVERIFY(b->fontMetrics().height() <= b->height() - 14);
+                QVERIFY2(zaehle(gezeigt(b), dunkel) > 10, e.name);
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                QCOMPARE(l->text(), text);
+                passt(l, text, l->fontMetrics().horizontalAdvance(text), l->width());
+            } else {
+                QFAIL(e.name);
+            }
+        }
+        qInfo("%s", qPrintable(QStringLiteral("%1 captions, width of box:\n").arg(QLatin1String(sprachkuerzel(s))) +
+                               gemessen.join('\n')));
+        tasten(&k);
+        k.hide();
+        t.hide();
+    }
+
+    // Qt's own texts in the program's language: the scroll bar's menu and a message
+    // box's button, from Qt's catalogue the program carries; English leaves them English.
+    void qtTexteInDerSprache_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QStringList>("menue");
+        QTest::addColumn<QString>("abbrechen");
+        QTest::newRow("de") << int(Sprache::de)
+                            << QStringList{"Hierher scrollen", "Linker Rand", "Rechter Rand", "Eine Seite nach links",
+                                           "Eine Seite nach rechts", "Nach links scrollen", "Nach rechts scrollen"}
+                            << "Abbrechen";
+        QTest::newRow("en") << int(Sprache::en) << englisches_menue << "Cancel";
+        // the others as Debian's Qt translates them, which differ between its releases
+        for (const auto& [s, name] : {std::pair{Sprache::fr, "fr"}, {Sprache::es, "es"}, {Sprache::it, "it"}, {Sprache::nl, "nl"},
+                                      {Sprache::pl, "pl"}, {Sprache::pt, "pt_BR"}}) {
+            QTranslator qt;
+            QVERIFY2(qt.load(QStringLiteral("qtbase_") + QLatin1String(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath)), name);
+            QStringList menue;
+            for (const QString& e : englisches_menue) menue << qt.translate("QScrollBar", e.toUtf8().constData());
+            QTest::newRow(sprachkuerzel(s)) << int(s) << menue << qt.translate("QPlatformTheme", "Cancel");
+        }
+    }
+    void qtTexteInDerSprache() {
+        QFETCH(int, sprache);
         QFETCH(QStringList, menue);
-        Uebersetzung sprache(englisch);
-        QVERIFY(sprache.geladen());
-        sprache.installieren();
+        QFETCH(QString, abbrechen);
+        const auto s = static_cast<Sprache>(sprache);
+        for (int i = 0; s != Sprache::en && i < menue.size(); ++i) QVERIFY2(menue[i] != englisches_menue[i], qPrintable(menue[i]));
+        Sprachwahl wahl(s);
+        QVERIFY(wahl.uebersetzung.geladen());
         Programm p;
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
@@ -508,24 +652,28 @@ private slots:
         QApplication::sendEvent(k.v_scroll, &e);
         QCOMPARE(texte, menue);
         // a message box's button as the error box shows it
-        QCOMPARE(QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Cancel).button(QMessageBox::Cancel)->text(),
-                 englisch ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+        QCOMPARE(QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Cancel).button(QMessageBox::Cancel)->text(), abbrechen);
         k.hide();
     }
 
     // An error that brings no text of its own is named in the program's language, by the
     // front end; an error's own text stays as it came.
     void fehlerOhneText_data() {
-        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<int>("sprache");
         QTest::addColumn<QString>("text");
-        QTest::newRow("de") << false << "schwarmmitte: unbekannter Fehler";
-        QTest::newRow("en") << true << "schwarmmitte: unknown error";
+        QTest::newRow("de") << int(Sprache::de) << "schwarmmitte: unbekannter Fehler";
+        QTest::newRow("en") << int(Sprache::en) << "schwarmmitte: unknown error";
+        QTest::newRow("fr") << int(Sprache::fr) << "schwarmmitte: erreur inconnue";
+        QTest::newRow("es") << int(Sprache::es) << "schwarmmitte: error desconocido";
+        QTest::newRow("it") << int(Sprache::it) << "schwarmmitte: errore sconosciuto";
+        QTest::newRow("nl") << int(Sprache::nl) << "schwarmmitte: onbekende fout";
+        QTest::newRow("pl") << int(Sprache::pl) << QString::fromUtf8("schwarmmitte: nieznany błąd");
+        QTest::newRow("pt") << int(Sprache::pt) << "schwarmmitte: erro desconhecido";
     }
     void fehlerOhneText() {
-        QFETCH(bool, englisch);
+        QFETCH(int, sprache);
         QFETCH(QString, text);
-        Uebersetzung sprache(englisch);
-        sprache.installieren();
+        Sprachwahl wahl(static_cast<Sprache>(sprache));
         Programm p;
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
@@ -754,7 +902,7 @@ private slots:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("KWIEK_SPRACHE_ZEIGEN")) { // for spracheAusDerUmgebung
-        std::puts(desktop_englisch() ? "en" : "de");
+        std::puts(sprachkuerzel(desktop_sprache()));
         return 0;
     }
     bool zahl = false;

@@ -289,14 +289,6 @@ TEST(Steuerung, BeschriftungenUndKuerzel) {
     EXPECT_EQ(wort(Sprache::en, "nirgends", "gibt es nicht"), "gibt es nicht");
 }
 
-TEST(Steuerung, SpracheAusDerErstenSprache) {
-    const std::pair<const char*, Sprache> faelle[] = {
-        {"en", Sprache::en}, {"en-GB", Sprache::en}, {"en_US", Sprache::en}, {"de-DE", Sprache::de}, {"fr", Sprache::de},
-        {"C", Sprache::de},  {"POSIX", Sprache::de}, {"", Sprache::de},      {"eng", Sprache::de},
-    };
-    for (const auto& [erste, soll] : faelle) EXPECT_EQ(sprache_aus(erste), soll) << erste;
-}
-
 namespace {
 
 struct Groesse {

@@ -59,7 +59,7 @@ Tafelknopf* knopf(QWidget* fenster, const QString& caption) {
 
 // The English captions for one test, German again after it, as main() sets it.
 struct Englisch {
-    Uebersetzung sprache{true};
+    Uebersetzung sprache{kwiek::Sprache::en};
     Englisch() { sprache.installieren(); }
     ~Englisch() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 };
@@ -534,7 +534,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     schriften_einrichten();
-    Uebersetzung sprache(false); // German, as the program chooses it for every desktop language but English
+    Uebersetzung sprache(kwiek::Sprache::de); // German, as the program chooses it where the desktop asks for none it speaks
     sprache.installieren();
     TestTasten t;
     return QTest::qExec(&t, argc, argv);

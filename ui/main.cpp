@@ -22,7 +22,7 @@ int fehler(const Uebersetzung& sprache, const char* text, const QString& einsatz
 } // namespace
 
 int main(int argc, char** argv) {
-    Uebersetzung sprache(desktop_englisch());
+    Uebersetzung sprache(desktop_sprache());
     // Without a display, or with one that does not answer, Qt's platform would abort;
     // one line and a plain failure instead.
     if (const Anzeigebefund anzeige = anzeige_pruefen(); anzeige.fehlt) {

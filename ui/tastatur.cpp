@@ -23,7 +23,7 @@ QWidget* widget_von(QWidget* fenster, int steuer) {
     return fenster->findChild<QWidget*>(QString::fromUtf8(kwiek::steuerelemente[static_cast<std::size_t>(steuer)].name));
 }
 
-kwiek::Sprache programmsprache() { return QLocale().language() == QLocale::English ? kwiek::Sprache::en : kwiek::Sprache::de; }
+kwiek::Sprache programmsprache() { return kwiek::sprache_aus({QLocale().name().toStdString()}); }
 
 kwiek::Tastendruck tastendruck(const QKeyEvent& e) {
     using kwiek::Taste;

@@ -3,40 +3,60 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "worte.h"
+#include <string>
+#include <vector>
 
-bool englisch(const QString& gebietsschema, const QStringList& sprachen) {
-    // The locale "C" names no language, whatever LANGUAGE says; the core decides the rest.
-    const QString erste = sprachen.isEmpty() ? QString() : sprachen.front();
-    return kwiek::sprache_aus((gebietsschema == QLatin1String("C") || gebietsschema == QLatin1String("POSIX") ? gebietsschema : erste)
-                                  .toStdString()) == kwiek::Sprache::en;
+kwiek::Sprache desktop_sprache(const QString& gebietsschema, const QStringList& sprachen) {
+    std::vector<std::string> gefragt;
+    for (const QString& s : sprachen) gefragt.push_back(s.toStdString());
+    return kwiek::sprache_aus(gefragt, gebietsschema.toStdString());
 }
 
-bool desktop_englisch() {
+kwiek::Sprache desktop_sprache() {
     const QLocale schema = QLocale::system();
-    return englisch(schema.name(), schema.uiLanguages());
+    return desktop_sprache(schema.name(), schema.uiLanguages());
 }
 
-Uebersetzung::Uebersetzung(bool englisch) : englisch_(englisch) {
-    // Qt's own catalogue for German, ours for English; the captions of the layouts are German.
-    [[maybe_unused]] const bool gefunden =
-        katalog_.load(englisch_ ? QStringLiteral(":/kwiek/i18n/kwiek_en.qm") : QStringLiteral(":/kwiek/i18n/qtbase_de.qm"));
+namespace {
+
+QString katalog(const char* art, kwiek::Sprache s) {
+    return QStringLiteral(":/kwiek/i18n/%1_%2.qm").arg(QLatin1String(art), QLatin1String(kwiek::sprachkuerzel(s)));
+}
+
+} // namespace
+
+Uebersetzung::Uebersetzung(kwiek::Sprache sprache) : sprache_(sprache) {
+    // Each catalogue the program carries for the language: none of its own for German,
+    // none of Qt's for English.
+    [[maybe_unused]] const bool eigene = eigene_.load(katalog("kwiek", sprache_));
+    [[maybe_unused]] const bool qt = qt_.load(katalog("qtbase", sprache_));
 }
 
 Uebersetzung::~Uebersetzung() {
     // The application may have gone first, taking its translators with it.
-    if (installiert_ && QCoreApplication::instance()) QCoreApplication::removeTranslator(&katalog_);
+    if (installiert_ && QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(&eigene_);
+        QCoreApplication::removeTranslator(&qt_);
+    }
+}
+
+bool Uebersetzung::geladen() const {
+    return (sprache_ == kwiek::Sprache::de || !eigene_.isEmpty()) && (sprache_ == kwiek::Sprache::en || !qt_.isEmpty());
 }
 
 void Uebersetzung::installieren() {
-    if (!installiert_ && geladen()) installiert_ = QCoreApplication::installTranslator(&katalog_);
+    if (!installiert_ && QCoreApplication::instance()) {
+        if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
+        if (!eigene_.isEmpty()) QCoreApplication::installTranslator(&eigene_); // asked first: the last installed
+        installiert_ = true;
+    }
     // A screen reader picks its voice by the program's locale: that of the captions it reads.
-    QLocale::setDefault(englisch_ ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(QLocale(QString::fromLatin1(kwiek::sprachkennung(sprache_))));
 }
 
 QString Uebersetzung::uebersetze(const char* kontext, const char* text) const {
-    if (englisch_) {
-        const QString t = katalog_.translate(kontext, text);
+    if (!eigene_.isEmpty()) {
+        const QString t = eigene_.translate(kontext, text);
         if (!t.isEmpty()) return t;
     }
     return QString::fromUtf8(text);

@@ -4,34 +4,38 @@
 #include <QStringList>
 #include <QTranslator>
 
-// Whether the desktop's language is English: the first of the languages the
-// desktop asks for (QLocale::system().uiLanguages(), from LANGUAGE, LC_ALL,
-// LC_MESSAGES and LANG). As with gettext, the locale "C" (also "POSIX") names no
-// language, whatever LANGUAGE says; every language other than English gets German.
-bool englisch(const QString& gebietsschema, const QStringList& sprachen);
-bool desktop_englisch();
+#include "worte.h"
+
+// The desktop's language, by the core's one rule, from what the desktop asks
+// for: its languages in order (QLocale::system().uiLanguages(), from LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG) and the locale the messages follow (its name,
+// "C" where LANGUAGE counts for nothing).
+kwiek::Sprache desktop_sprache(const QString& gebietsschema, const QStringList& sprachen);
+kwiek::Sprache desktop_sprache();
 
 // The program's texts in one language while it lives. German is the language
 // of the layouts, so it only needs Qt's own texts (the scroll bars' menu, the
-// buttons of a message box) from Qt's German catalogue; English needs the
-// program's captions and names, Qt's own being English already. Both
-// catalogues are carried in the program. Install it once a QCoreApplication exists;
-// uebersetze() works before that too.
+// buttons of a message box) from Qt's catalogue; English needs only the
+// program's captions and names, Qt's own being English already; every other
+// language both. All catalogues are carried in the program. Install it once a
+// QCoreApplication exists; uebersetze() works before that too.
 class Uebersetzung {
 public:
-    explicit Uebersetzung(bool englisch);
+    explicit Uebersetzung(kwiek::Sprache sprache);
     ~Uebersetzung();
     Uebersetzung(const Uebersetzung&) = delete;
     Uebersetzung& operator=(const Uebersetzung&) = delete;
 
-    bool englisch() const { return englisch_; }
-    bool geladen() const { return !katalog_.isEmpty(); }
+    kwiek::Sprache sprache() const { return sprache_; }
+    // Whether the catalogues the language needs are there.
+    bool geladen() const;
     void installieren();
     // One of the program's own texts, as translate() would give it.
     QString uebersetze(const char* kontext, const char* text) const;
 
 private:
-    bool englisch_;
+    kwiek::Sprache sprache_;
     bool installiert_ = false;
-    QTranslator katalog_;
+    QTranslator eigene_; // the program's captions, names and messages
+    QTranslator qt_;     // Qt's own texts
 };

@@ -2,9 +2,9 @@
 """Packs the page into one self-contained file: the module (with its
 WebAssembly inside, and with it the program's words), the page's style, its
 script joined from its parts, the title picture, the icon and the two fonts,
-each subset to the characters the page shows in either language (made once by
-schriften.py from the program's catalogue and committed in schriften/, as the
-title picture is)."""
+each subset to the characters the page shows in any of its languages (made
+once by schriften.py from the program's catalogue and committed in schriften/,
+as the title picture is)."""
 import argparse
 import base64
 import hashlib
@@ -20,7 +20,8 @@ SCHRIFTEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "schriften"
 
 def schrift(name, text):
     """A committed font face, in base64, once it is known to hold just the characters
-    the page now shows with it; otherwise the subsets are to be made anew."""
+    the page now shows with it, in every language of the catalogue; otherwise the
+    subsets are to be made anew."""
     with open(os.path.join(SCHRIFTEN, bereichsdatei(name)), encoding="utf-8") as f:
         hat = f.read().rstrip("\n")
     if hat != text:
@@ -66,7 +67,7 @@ def main():
     a.add_argument("--res", required=True)
     a.add_argument("--arbeit", required=True)
     a.add_argument("--aus", required=True)
-    a.add_argument("--katalog", required=True) # the program's English, ui/i18n/kwiek_en.ts: which faces the page needs
+    a.add_argument("--katalog", required=True) # the program's catalogue, ui/i18n: which characters the faces need
     a.add_argument("--pruef", action="store_true") # the test page: its hooks joined in
     w = a.parse_args()
     os.makedirs(w.arbeit, exist_ok=True)
@@ -80,9 +81,9 @@ def main():
     with open(os.path.join(w.res, "symbol", "kwiekreigen-32.png"), "rb") as f:
         symbol = base64.b64encode(f.read()).decode("ascii")
     stil = lies("seite.css")
-    # The German subsets, and beside each the face of what only its English shows.
+    # The German subsets, and beside each the face of what only the other languages show.
     for platz, _, text, name in teile(katalog(w.katalog)):
-        if platz.endswith("_EN") and not text: # nothing lacking: no face of its own
+        if platz.endswith("_ZUSATZ") and not text: # nothing lacking: no face of its own
             stil = re.sub(r"@font-face[^\n]*@" + platz + "@[^\n]*\n", "", stil)
             continue
         stil = stil.replace("@" + platz + "@", "data:font/woff;base64," + schrift(name, text))

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bildmacher.h"
@@ -117,15 +118,23 @@ using kwiek::web::bild_aus;
 
 extern "C" {
 
-// The program's start at the page's time jetzt_ms, in the language the
-// browser asks for first (sprache: navigator.languages[0]).
-EMSCRIPTEN_KEEPALIVE int kw_anfang(double jetzt_ms, const char* sprache) {
+// The program's start at the page's time jetzt_ms, in the language the core
+// chooses from those the browser asks for (sprachen: navigator.languages in
+// its order, joined by commas, which no language tag holds).
+EMSCRIPTEN_KEEPALIVE int kw_anfang(double jetzt_ms, const char* sprachen) {
     seite = std::make_unique<Seite>();
-    seite->sprache = sprache_aus(sprache);
+    std::vector<std::string> gefragt;
+    for (std::string_view rest(sprachen);;) {
+        const std::size_t komma = rest.find(',');
+        gefragt.emplace_back(rest.substr(0, komma));
+        if (komma == std::string_view::npos) break;
+        rest.remove_prefix(komma + 1);
+    }
+    seite->sprache = sprache_aus(gefragt);
     return packen(seite->kern.erschaffen(Bedienung{}, Timerentwurf{}, ns(jetzt_ms)));
 }
-// The page's language: 1 English, 0 German.
-EMSCRIPTEN_KEEPALIVE int kw_englisch() { return seite->sprache == Sprache::en ? 1 : 0; }
+// The page's language as its tag: the document's lang.
+EMSCRIPTEN_KEEPALIVE const char* kw_sprache() { return text_aus(sprachkennung(seite->sprache)); }
 // A text of the program in the page's language, from the program's catalogue.
 EMSCRIPTEN_KEEPALIVE const char* kw_wort(const char* kontext, const char* quelle, const char* kommentar) {
     return text_aus(wort(seite->sprache, kontext, quelle, kommentar));

@@ -34,12 +34,13 @@ async function seiteStarten(beobachter = {}) {
     };
     const ereignis = (name, wert = 0) => (beendet ? 0 : antwort(M._kw_ereignis(kern.nummer(name), wert, kern.jetzt())));
 
-    // ---- the program, in the browser's first language; the page shows once it speaks it
-    const erste = kern.starten(navigator.languages?.[0] ?? navigator.language ?? "");
+    // ---- the program, in the language the core chooses from the browser's; the page shows once it speaks it
+    const erste = kern.starten(navigator.languages?.length ? [...navigator.languages] : [navigator.language ?? ""]);
     const woerter = woerterAnbinden(kern);
     woerter.uebersetzen();
     const steuer = steuerAnbinden(kern);
     steuer.beschriften();
+    await text.geladen(woerter.texte());
     document.documentElement.classList.remove("laedt");
     tasten = tastenAnbinden({ kern, steuer, ereignis, beendet: () => beendet });
 

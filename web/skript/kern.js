@@ -42,8 +42,8 @@ function kernAnbinden(M) {
   };
   return {
     M, TITEL, SIMULATION, nummer, steuer, jetzt, lesen, taste,
-    starten: (sprache) => mitTexten([sprache], (p) => M._kw_anfang(jetzt(), p)),
-    englisch: () => M._kw_englisch() !== 0,
+    starten: (sprachen) => mitTexten([sprachen.join(",")], (p) => M._kw_anfang(jetzt(), p)),
+    sprache: () => text(M._kw_sprache()),
     wort: (kontext, quelle, kommentar = "") => mitTexten([kontext, quelle, kommentar], (a, b, c) => text(M._kw_wort(a, b, c))),
     unbekannterFehler: () => text(M._kw_unbekannter_fehler()),
     beschriftung: (s) => text(M._kw_beschriftung(s)),

@@ -34,9 +34,11 @@ function textAnbinden() {
       return d;
     },
   };
-  // The fonts in the sizes the plot and the windows use, loaded before the first measure.
-  const geladen = () => Promise.all([document.fonts.load(schrift("System", 13)),
-    document.fonts.load(schrift("Times New Roman", 11)), document.fonts.load(schrift("Times New Roman", 64))]);
+  // The fonts in the sizes the plot and the windows use, loaded before the first measure:
+  // each face of them that holds a character of texte (the faces of a language's own
+  // characters once the page speaks it).
+  const geladen = (texte = " ") => Promise.all([document.fonts.load(schrift("System", 13), texte),
+    document.fonts.load(schrift("Times New Roman", 11), texte), document.fonts.load(schrift("Times New Roman", 64), texte)]);
   // What the core's layout needs of the fonts: the height of a line of the
   // windows' font, the width of the title's letters, the widest of captions.
   const masse = (titel, beschriftungen) => ({

@@ -1,7 +1,7 @@
-// The page's language: English in a browser that asks for English first, as
-// the desktop speaks English on a system that does, and German otherwise; its
-// captions, the names a screen reader reads, its lang, its access letters and
-// its error text, all from the program's catalogue.
+// The page's language: the first of the browser's languages the program
+// speaks, as the desktop follows the system's, and German where it speaks none;
+// its captions, the names a screen reader reads, its lang, its access letters
+// and its error text, all from the program's catalogue, and every caption whole.
 //   KWIEK_SEITE: the test page (build-web/kwiekreigen-pruef.html)
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -94,21 +94,100 @@ test("the page in a British English browser", async (t) => {
   });
 });
 
-// The browser's first language decides, as the system's first does on the desktop.
-for (const [sprachen, lang] of [["de-DE,de", "de"], ["en-US,de", "en-GB"], ["fr-FR,en", "de"], ["de-CH,en-GB", "de"], ["en", "en-GB"]])
+// Every caption of both windows inside its box at the designed size, as the
+// browser sets it in the page's fonts: a check box's caption beside its box, a
+// scroll bar's label, a panel's caption inside its border and two bevels of
+// 3 pixels, the title; and every glyph from the page's own fonts, none from a
+// fallback (a fallback would show as a width that changes with it).
+async function gemessen(seite) {
+  return seite.evaluate(() => {
+    const breite = (el) => { const r = document.createRange(); r.selectNodeContents(el); return r.getBoundingClientRect().width; };
+    const mit = (text, schrift, ersatz) => {
+      const c = new OffscreenCanvas(1, 1).getContext("2d");
+      c.font = `${schrift}, ${ersatz}`;
+      return c.measureText(text).width;
+    };
+    const faelle = [];
+    for (const el of document.querySelectorAll(".fenster:not([hidden]) .box")) {
+      const span = el.querySelector("span");
+      faelle.push({ text: span.textContent, frei: el.getBoundingClientRect().right - span.getBoundingClientRect().right, schrift: 'bold 13px "Kwiek System"' });
+    }
+    for (const el of document.querySelectorAll(".fenster:not([hidden]) .beschriftung"))
+      faelle.push({ text: el.textContent, frei: el.clientWidth - breite(el), schrift: '13px "Kwiek Times"' });
+    for (const el of document.querySelectorAll(".fenster:not([hidden]) .tafel"))
+      faelle.push({ text: el.textContent, frei: el.getBoundingClientRect().width - 14 - breite(el.querySelector("span")), schrift: 'bold 13px "Kwiek System"' });
+    for (const el of document.querySelectorAll(".fenster:not([hidden]) .titeltext"))
+      faelle.push({ text: el.textContent, frei: el.getBoundingClientRect().width - breite(el), schrift: '64px "Kwiek Times"' });
+    return faelle.map((f) => ({ ...f, eigen: mit(f.text, f.schrift, "monospace") === mit(f.text, f.schrift, "serif") }));
+  });
+}
+async function passt(seite, wo) {
+  const faelle = await gemessen(seite);
+  assert.ok(faelle.length > 0, wo);
+  for (const f of faelle) {
+    assert.ok(f.frei >= 0, `${wo}: "${f.text}" cut by ${-f.frei} px`);
+    assert.ok(f.eigen, `${wo}: "${f.text}" needs a glyph the page's fonts lack`);
+  }
+  return faelle.length;
+}
+
+// Each of the program's languages, chosen by the one rule from what the browser
+// asks for (the first it speaks, by the primary subtag; German where none): the
+// lang, the captions of both windows, their access letters, the messages, and
+// every caption whole.
+const SPRACHEN = [
+  // browser's languages, lang, then "Start", "Ende", "Zurück" with its keys, the unknown error, "(beendet)"
+  ["de-DE,de", "de", "Start", "Ende", ["Zurück", "Alt+Z"], "unbekannter Fehler", "(beendet)"],
+  ["en-US,de", "en-GB", "Start", "End", ["Back", "Alt+B"], "unknown error", "(ended)"],
+  ["fr-FR,en", "fr", "Démarrer", "Quitter", ["Retour", "Alt+R"], "erreur inconnue", "(terminé)"],
+  ["es-MX,es", "es", "Iniciar", "Salir", ["Volver", "Alt+V"], "error desconocido", "(terminado)"],
+  ["it", "it", "Avvia", "Esci", ["Indietro", "Alt+I"], "errore sconosciuto", "(terminato)"],
+  ["nl-BE,nl,en", "nl", "Starten", "Afsluiten", ["Terug", "Alt+T"], "onbekende fout", "(beëindigd)"],
+  ["pl-PL", "pl", "Start", "Koniec", ["Wstecz", "Alt+W"], "nieznany błąd", "(zakończony)"],
+  ["pt-BR,pt", "pt-BR", "Iniciar", "Sair", ["Voltar", "Alt+V"], "erro desconhecido", "(encerrado)"],
+];
+for (const [sprachen, lang, start, ende, [zurueck, zurueckTaste], unbekannt, beendet] of SPRACHEN)
+  test(`a browser asking for ${sprachen}: the page speaks ${lang}`, async (t) => {
+    const { browser, ende: schluss } = await starten({ sprachen });
+    t.after(schluss);
+    const { seite, fehler } = await oeffnen(browser, SEITE);
+    assert.deepEqual(await seite.evaluate(() => navigator.languages), sprachen.split(","));
+    assert.equal(await seite.$eval("html", (e) => e.lang), lang);
+    assert.equal(await seite.title(), "Der durudozuv Kwiekreigen v6.0");
+    assert.deepEqual([await text(seite, "#Panel2"), await text(seite, "#Panel1")], [start, ende]);
+    await passt(seite, `${lang} title`);
+    // the access letters of the title, each underlined in its caption
+    const titeltasten = await seite.$$eval("#titelflaeche .tafel", (l) => l.map((e) => [e.querySelector("u")?.textContent ?? "", e.getAttribute("aria-keyshortcuts")]));
+    for (const [u, tasten] of titeltasten) assert.equal(tasten.split(" ")[0], "Alt+" + u.toUpperCase());
+    await alt(seite, titeltasten[0][0].toUpperCase()); // "Start"
+    assert.ok(await sichtbar(seite, "#Kwiekform"));
+    assert.ok((await passt(seite, `${lang} simulation`)) >= 11);
+    assert.deepEqual(await seite.$eval("#Beenden", (e) => [e.textContent, e.getAttribute("aria-keyshortcuts")]), [zurueck, zurueckTaste]);
+    assert.equal(await benannt(seite, "button", zurueck), 1);
+    // one letter a panel in the window, each a letter of its caption
+    const tafeln = await seite.$$eval("#knoepfe .tafel", (l) => l.map((e) => [e.textContent, e.querySelector("u")?.textContent ?? ""]));
+    assert.equal(new Set(tafeln.map(([, u]) => u.toUpperCase())).size, 5, JSON.stringify(tafeln));
+    for (const [caption, u] of tafeln) assert.ok(u && caption.includes(u), `${caption}: ${u}`);
+    await seite.click("#Panel2s");
+    await seite.evaluate(() => window.kwiek.modul._kw_fehler_ohne_text());
+    await seite.click("#zeichenpanel");
+    assert.equal(await text(seite, "#meldung_text"), "zeichenpanelClick: " + unbekannt);
+    await seite.keyboard.press("Escape");
+    assert.equal(await sichtbar(seite, "#meldung"), false);
+    await alt(seite, zurueckTaste.slice(-1));
+    assert.equal(await sichtbar(seite, "#Kwiekform"), false);
+    await alt(seite, titeltasten[1][0].toUpperCase()); // "Ende"
+    assert.ok(await sichtbar(seite, "#beendet"));
+    assert.equal(await seite.title(), "Der durudozuv Kwiekreigen v6.0 " + beendet);
+    assert.deepEqual(fehler, []);
+  });
+
+// The rule's other cases: the first language the program speaks, German where none.
+for (const [sprachen, lang] of [["de-CH,en-GB", "de"], ["en", "en-GB"], ["nb-NO,nb,it-IT", "it"], ["ja,ko", "de"], ["pt-PT", "pt-BR"]])
   test(`a browser asking for ${sprachen}: the page speaks ${lang}`, async (t) => {
     const { browser, ende } = await starten({ sprachen });
     t.after(ende);
     const { seite, fehler } = await oeffnen(browser, SEITE);
-    const englisch = lang !== "de";
     assert.equal(await seite.$eval("html", (e) => e.lang), lang);
-    assert.equal(await text(seite, "#Panel1"), englisch ? "End" : "Ende");
-    await seite.click("#Panel2");
-    await seite.click("#Panel2s");
-    assert.deepEqual(await seite.$eval("#Beenden", (e) => [e.textContent, e.getAttribute("aria-keyshortcuts")]),
-      englisch ? ["Back", "Alt+B"] : ["Zurück", "Alt+Z"]);
-    await seite.evaluate(() => window.kwiek.modul._kw_fehler_ohne_text());
-    await seite.click("#zeichenpanel");
-    assert.equal(await text(seite, "#meldung_text"), "zeichenpanelClick: " + (englisch ? "unknown error" : "unbekannter Fehler"));
     assert.deepEqual(fehler, []);
   });

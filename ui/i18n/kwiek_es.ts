@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="de">
+<context>
+    <name>Fehlerbox</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translatorcomment>After a handler&apos;s name, in the error box: the error brought no text of its own.</translatorcomment>
+        <translation>error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>Seite</name>
+    <message>
+        <source>Vollbild</source>
+        <translatorcomment>The browser edition&apos;s button in the simulation window&apos;s title bar: the window fills the page.</translatorcomment>
+        <translation>Ventana completa</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translatorcomment>The browser edition&apos;s close button in the simulation window&apos;s title bar.</translatorcomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translatorcomment>The title of the browser edition&apos;s error report.</translatorcomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translatorcomment>What the browser edition&apos;s page shows after &quot;Ende&quot;.</translatorcomment>
+        <translation>El programa ha terminado.</translation>
+    </message>
+    <message>
+        <source>(beendet)</source>
+        <translatorcomment>After the page&apos;s title once the program has ended.</translatorcomment>
+        <translation>(terminado)</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten:</source>
+        <translatorcomment>Before the browser&apos;s own words for why the page could not start.</translatorcomment>
+        <translation>El programa no pudo iniciarse:</translation>
+    </message>
+</context>
+<context>
+    <name>TKwiekform</name>
+    <message>
+        <source>Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is.</translatorcomment>
+        <translation>Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Schwarm</source>
+        <translation>Bandada</translation>
+    </message>
+    <message>
+        <source>Fünfzig Vögel als schwarze Pfeile ihrer Geschwindigkeit über einem Gitter grauer Punkte, auf Wunsch mit Achsen</source>
+        <translation>Cincuenta aves como flechas negras de su velocidad sobre una cuadrícula de puntos grises, con ejes a petición</translation>
+    </message>
+    <message>
+        <source>Netz zeichnen</source>
+        <translation>Dibujar red</translation>
+    </message>
+    <message>
+        <source>v- Masstab</source>
+        <translation>v- escala</translation>
+    </message>
+    <message>
+        <source>s- Masstab</source>
+        <translation>s- escala</translation>
+    </message>
+    <message>
+        <source>dt</source>
+        <translation>dt</translation>
+    </message>
+    <message>
+        <source>Interaktion</source>
+        <translation>Interacción</translation>
+    </message>
+    <message>
+        <source>Reflexion</source>
+        <translation>Reflexión</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Schwarm zeichnen</source>
+        <translation>Dibujar bandada</translation>
+    </message>
+    <message>
+        <source>Schwarm generieren</source>
+        <translation>Generar bandada</translation>
+    </message>
+    <message>
+        <source>System Schwarmmitte</source>
+        <translation>Centrar en la bandada</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <comment>access letter of &quot;Zurück&quot;, one of its letters</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Stop&quot;, one of its letters</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Schwarm zeichnen&quot;, one of its letters</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>access letter of &quot;Schwarm generieren&quot;, one of its letters</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>access letter of &quot;System Schwarmmitte&quot;, one of its letters</comment>
+        <translation>C</translation>
+    </message>
+</context>
+<context>
+    <name>Tkwiektitelform</name>
+    <message>
+        <source> Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is, with its leading blank.</translatorcomment>
+        <translation> Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Imagen de título</translation>
+    </message>
+    <message>
+        <source>Ein Schwarm großer dunkler Vögel fliegt tief über glitzerndes Wasser der untergehenden Sonne entgegen</source>
+        <translation>Una bandada de grandes aves oscuras vuela bajo sobre el agua reluciente hacia el sol poniente</translation>
+    </message>
+    <message>
+        <source>Dirizodivi Kwiekreigen</source>
+        <translatorcomment>The program&apos;s name stays as it is.</translatorcomment>
+        <translation>Dirizodivi Kwiekreigen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Start&quot;, one of its letters</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Ende&quot;, one of its letters</comment>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</source>
+        <translation>sin pantalla: no está definido ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>keine Anzeige: keine Antwort von %1.</source>
+        <translation>sin pantalla: ninguna respuesta de %1.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat zu wenige Farben (weniger als 15 Bit je Bildpunkt); auf ihm lässt sich nicht zeichnen.</source>
+        <translation>La pantalla tiene muy pocos colores (menos de 15 bits por píxel); no se puede dibujar en ella.</translation>
+    </message>
+</context>
+</TS>

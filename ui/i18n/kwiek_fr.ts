@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="de">
+<context>
+    <name>Fehlerbox</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translatorcomment>After a handler&apos;s name, in the error box: the error brought no text of its own.</translatorcomment>
+        <translation>erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Seite</name>
+    <message>
+        <source>Vollbild</source>
+        <translatorcomment>The browser edition&apos;s button in the simulation window&apos;s title bar: the window fills the page.</translatorcomment>
+        <translation>Pleine fenêtre</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translatorcomment>The browser edition&apos;s close button in the simulation window&apos;s title bar.</translatorcomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translatorcomment>The title of the browser edition&apos;s error report.</translatorcomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translatorcomment>What the browser edition&apos;s page shows after &quot;Ende&quot;.</translatorcomment>
+        <translation>Le programme est terminé.</translation>
+    </message>
+    <message>
+        <source>(beendet)</source>
+        <translatorcomment>After the page&apos;s title once the program has ended.</translatorcomment>
+        <translation>(terminé)</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten:</source>
+        <translatorcomment>Before the browser&apos;s own words for why the page could not start.</translatorcomment>
+        <translation>Le programme n&apos;a pas pu démarrer :</translation>
+    </message>
+</context>
+<context>
+    <name>TKwiekform</name>
+    <message>
+        <source>Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is.</translatorcomment>
+        <translation>Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Schwarm</source>
+        <translation>Nuée</translation>
+    </message>
+    <message>
+        <source>Fünfzig Vögel als schwarze Pfeile ihrer Geschwindigkeit über einem Gitter grauer Punkte, auf Wunsch mit Achsen</source>
+        <translation>Cinquante oiseaux en flèches noires de leur vitesse sur une grille de points gris, avec des axes sur demande</translation>
+    </message>
+    <message>
+        <source>Netz zeichnen</source>
+        <translation>Tracer la grille</translation>
+    </message>
+    <message>
+        <source>v- Masstab</source>
+        <translation>v- échelle</translation>
+    </message>
+    <message>
+        <source>s- Masstab</source>
+        <translation>s- échelle</translation>
+    </message>
+    <message>
+        <source>dt</source>
+        <translation>dt</translation>
+    </message>
+    <message>
+        <source>Interaktion</source>
+        <translation>Interaction</translation>
+    </message>
+    <message>
+        <source>Reflexion</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Schwarm zeichnen</source>
+        <translation>Tracer la nuée</translation>
+    </message>
+    <message>
+        <source>Schwarm generieren</source>
+        <translation>Générer la nuée</translation>
+    </message>
+    <message>
+        <source>System Schwarmmitte</source>
+        <translation>Centrer sur la nuée</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <comment>access letter of &quot;Zurück&quot;, one of its letters</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Stop&quot;, one of its letters</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Schwarm zeichnen&quot;, one of its letters</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>access letter of &quot;Schwarm generieren&quot;, one of its letters</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>access letter of &quot;System Schwarmmitte&quot;, one of its letters</comment>
+        <translation>C</translation>
+    </message>
+</context>
+<context>
+    <name>Tkwiektitelform</name>
+    <message>
+        <source> Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is, with its leading blank.</translatorcomment>
+        <translation> Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Image de titre</translation>
+    </message>
+    <message>
+        <source>Ein Schwarm großer dunkler Vögel fliegt tief über glitzerndes Wasser der untergehenden Sonne entgegen</source>
+        <translation>Une nuée de grands oiseaux sombres vole au ras d&apos;une eau scintillante vers le soleil couchant</translation>
+    </message>
+    <message>
+        <source>Dirizodivi Kwiekreigen</source>
+        <translatorcomment>The program&apos;s name stays as it is.</translatorcomment>
+        <translation>Dirizodivi Kwiekreigen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Start&quot;, one of its letters</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Ende&quot;, one of its letters</comment>
+        <translation>Q</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</source>
+        <translation>pas d&apos;affichage : ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>keine Anzeige: keine Antwort von %1.</source>
+        <translation>pas d&apos;affichage : aucune réponse de %1.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat zu wenige Farben (weniger als 15 Bit je Bildpunkt); auf ihm lässt sich nicht zeichnen.</source>
+        <translation>L&apos;écran a trop peu de couleurs (moins de 15 bits par pixel) ; on ne peut rien y dessiner.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="de">
+<context>
+    <name>Fehlerbox</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translatorcomment>After a handler&apos;s name, in the error box: the error brought no text of its own.</translatorcomment>
+        <translation>onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>Seite</name>
+    <message>
+        <source>Vollbild</source>
+        <translatorcomment>The browser edition&apos;s button in the simulation window&apos;s title bar: the window fills the page.</translatorcomment>
+        <translation>Volledig venster</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translatorcomment>The browser edition&apos;s close button in the simulation window&apos;s title bar.</translatorcomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translatorcomment>The title of the browser edition&apos;s error report.</translatorcomment>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translatorcomment>What the browser edition&apos;s page shows after &quot;Ende&quot;.</translatorcomment>
+        <translation>Het programma is beëindigd.</translation>
+    </message>
+    <message>
+        <source>(beendet)</source>
+        <translatorcomment>After the page&apos;s title once the program has ended.</translatorcomment>
+        <translation>(beëindigd)</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten:</source>
+        <translatorcomment>Before the browser&apos;s own words for why the page could not start.</translatorcomment>
+        <translation>Het programma kon niet starten:</translation>
+    </message>
+</context>
+<context>
+    <name>TKwiekform</name>
+    <message>
+        <source>Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is.</translatorcomment>
+        <translation>Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Schwarm</source>
+        <translation>Zwerm</translation>
+    </message>
+    <message>
+        <source>Fünfzig Vögel als schwarze Pfeile ihrer Geschwindigkeit über einem Gitter grauer Punkte, auf Wunsch mit Achsen</source>
+        <translation>Vijftig vogels als zwarte pijlen van hun snelheid boven een raster van grijze stippen, desgewenst met assen</translation>
+    </message>
+    <message>
+        <source>Netz zeichnen</source>
+        <translation>Net tekenen</translation>
+    </message>
+    <message>
+        <source>v- Masstab</source>
+        <translation>v- schaal</translation>
+    </message>
+    <message>
+        <source>s- Masstab</source>
+        <translation>s- schaal</translation>
+    </message>
+    <message>
+        <source>dt</source>
+        <translation>dt</translation>
+    </message>
+    <message>
+        <source>Interaktion</source>
+        <translation>Interactie</translation>
+    </message>
+    <message>
+        <source>Reflexion</source>
+        <translation>Reflectie</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Schwarm zeichnen</source>
+        <translation>Zwerm tekenen</translation>
+    </message>
+    <message>
+        <source>Schwarm generieren</source>
+        <translation>Zwerm genereren</translation>
+    </message>
+    <message>
+        <source>System Schwarmmitte</source>
+        <translation>Centreren op zwerm</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <comment>access letter of &quot;Zurück&quot;, one of its letters</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Stop&quot;, one of its letters</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Schwarm zeichnen&quot;, one of its letters</comment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>access letter of &quot;Schwarm generieren&quot;, one of its letters</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>access letter of &quot;System Schwarmmitte&quot;, one of its letters</comment>
+        <translation>C</translation>
+    </message>
+</context>
+<context>
+    <name>Tkwiektitelform</name>
+    <message>
+        <source> Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is, with its leading blank.</translatorcomment>
+        <translation> Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Titelafbeelding</translation>
+    </message>
+    <message>
+        <source>Ein Schwarm großer dunkler Vögel fliegt tief über glitzerndes Wasser der untergehenden Sonne entgegen</source>
+        <translation>Een zwerm grote donkere vogels vliegt laag over glinsterend water naar de ondergaande zon</translation>
+    </message>
+    <message>
+        <source>Dirizodivi Kwiekreigen</source>
+        <translatorcomment>The program&apos;s name stays as it is.</translatorcomment>
+        <translation>Dirizodivi Kwiekreigen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Start&quot;, one of its letters</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Ende&quot;, one of its letters</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</source>
+        <translation>geen beeldscherm: DISPLAY noch WAYLAND_DISPLAY is ingesteld.</translation>
+    </message>
+    <message>
+        <source>keine Anzeige: keine Antwort von %1.</source>
+        <translation>geen beeldscherm: geen antwoord van %1.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat zu wenige Farben (weniger als 15 Bit je Bildpunkt); auf ihm lässt sich nicht zeichnen.</source>
+        <translation>Het scherm heeft te weinig kleuren (minder dan 15 bits per pixel); er kan niets op getekend worden.</translation>
+    </message>
+</context>
+</TS>

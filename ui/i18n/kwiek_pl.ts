@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="de">
+<context>
+    <name>Fehlerbox</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translatorcomment>After a handler&apos;s name, in the error box: the error brought no text of its own.</translatorcomment>
+        <translation>nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>Seite</name>
+    <message>
+        <source>Vollbild</source>
+        <translatorcomment>The browser edition&apos;s button in the simulation window&apos;s title bar: the window fills the page.</translatorcomment>
+        <translation>Pełne okno</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translatorcomment>The browser edition&apos;s close button in the simulation window&apos;s title bar.</translatorcomment>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translatorcomment>The title of the browser edition&apos;s error report.</translatorcomment>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translatorcomment>What the browser edition&apos;s page shows after &quot;Ende&quot;.</translatorcomment>
+        <translation>Program został zakończony.</translation>
+    </message>
+    <message>
+        <source>(beendet)</source>
+        <translatorcomment>After the page&apos;s title once the program has ended.</translatorcomment>
+        <translation>(zakończony)</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten:</source>
+        <translatorcomment>Before the browser&apos;s own words for why the page could not start.</translatorcomment>
+        <translation>Nie udało się uruchomić programu:</translation>
+    </message>
+</context>
+<context>
+    <name>TKwiekform</name>
+    <message>
+        <source>Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is.</translatorcomment>
+        <translation>Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Schwarm</source>
+        <translation>Stado</translation>
+    </message>
+    <message>
+        <source>Fünfzig Vögel als schwarze Pfeile ihrer Geschwindigkeit über einem Gitter grauer Punkte, auf Wunsch mit Achsen</source>
+        <translation>Pięćdziesiąt ptaków jako czarne strzałki ich prędkości nad siatką szarych punktów, na życzenie z osiami</translation>
+    </message>
+    <message>
+        <source>Netz zeichnen</source>
+        <translation>Rysuj siatkę</translation>
+    </message>
+    <message>
+        <source>v- Masstab</source>
+        <translation>v- skala</translation>
+    </message>
+    <message>
+        <source>s- Masstab</source>
+        <translation>s- skala</translation>
+    </message>
+    <message>
+        <source>dt</source>
+        <translation>dt</translation>
+    </message>
+    <message>
+        <source>Interaktion</source>
+        <translation>Interakcja</translation>
+    </message>
+    <message>
+        <source>Reflexion</source>
+        <translation>Odbicie</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Schwarm zeichnen</source>
+        <translation>Rysuj stado</translation>
+    </message>
+    <message>
+        <source>Schwarm generieren</source>
+        <translation>Generuj stado</translation>
+    </message>
+    <message>
+        <source>System Schwarmmitte</source>
+        <translation>Centruj na stadzie</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <comment>access letter of &quot;Zurück&quot;, one of its letters</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Stop&quot;, one of its letters</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Schwarm zeichnen&quot;, one of its letters</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>access letter of &quot;Schwarm generieren&quot;, one of its letters</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>access letter of &quot;System Schwarmmitte&quot;, one of its letters</comment>
+        <translation>C</translation>
+    </message>
+</context>
+<context>
+    <name>Tkwiektitelform</name>
+    <message>
+        <source> Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is, with its leading blank.</translatorcomment>
+        <translation> Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Obraz tytułowy</translation>
+    </message>
+    <message>
+        <source>Ein Schwarm großer dunkler Vögel fliegt tief über glitzerndes Wasser der untergehenden Sonne entgegen</source>
+        <translation>Stado dużych ciemnych ptaków leci nisko nad lśniącą wodą ku zachodzącemu słońcu</translation>
+    </message>
+    <message>
+        <source>Dirizodivi Kwiekreigen</source>
+        <translatorcomment>The program&apos;s name stays as it is.</translatorcomment>
+        <translation>Dirizodivi Kwiekreigen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Start&quot;, one of its letters</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Ende&quot;, one of its letters</comment>
+        <translation>K</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</source>
+        <translation>brak ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>keine Anzeige: keine Antwort von %1.</source>
+        <translation>brak ekranu: brak odpowiedzi od %1.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat zu wenige Farben (weniger als 15 Bit je Bildpunkt); auf ihm lässt sich nicht zeichnen.</source>
+        <translation>Ekran ma za mało kolorów (mniej niż 15 bitów na piksel); nie da się na nim rysować.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="de">
+<context>
+    <name>Fehlerbox</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translatorcomment>After a handler&apos;s name, in the error box: the error brought no text of its own.</translatorcomment>
+        <translation>erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>Seite</name>
+    <message>
+        <source>Vollbild</source>
+        <translatorcomment>The browser edition&apos;s button in the simulation window&apos;s title bar: the window fills the page.</translatorcomment>
+        <translation>Janela inteira</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translatorcomment>The browser edition&apos;s close button in the simulation window&apos;s title bar.</translatorcomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translatorcomment>The title of the browser edition&apos;s error report.</translatorcomment>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translatorcomment>What the browser edition&apos;s page shows after &quot;Ende&quot;.</translatorcomment>
+        <translation>O programa foi encerrado.</translation>
+    </message>
+    <message>
+        <source>(beendet)</source>
+        <translatorcomment>After the page&apos;s title once the program has ended.</translatorcomment>
+        <translation>(encerrado)</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht starten:</source>
+        <translatorcomment>Before the browser&apos;s own words for why the page could not start.</translatorcomment>
+        <translation>Não foi possível iniciar o programa:</translation>
+    </message>
+</context>
+<context>
+    <name>TKwiekform</name>
+    <message>
+        <source>Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is.</translatorcomment>
+        <translation>Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Schwarm</source>
+        <translation>Bando</translation>
+    </message>
+    <message>
+        <source>Fünfzig Vögel als schwarze Pfeile ihrer Geschwindigkeit über einem Gitter grauer Punkte, auf Wunsch mit Achsen</source>
+        <translation>Cinquenta pássaros como setas pretas da sua velocidade sobre uma grade de pontos cinza, com eixos se desejado</translation>
+    </message>
+    <message>
+        <source>Netz zeichnen</source>
+        <translation>Desenhar rede</translation>
+    </message>
+    <message>
+        <source>v- Masstab</source>
+        <translation>v- escala</translation>
+    </message>
+    <message>
+        <source>s- Masstab</source>
+        <translation>s- escala</translation>
+    </message>
+    <message>
+        <source>dt</source>
+        <translation>dt</translation>
+    </message>
+    <message>
+        <source>Interaktion</source>
+        <translation>Interação</translation>
+    </message>
+    <message>
+        <source>Reflexion</source>
+        <translation>Reflexão</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Schwarm zeichnen</source>
+        <translation>Desenhar bando</translation>
+    </message>
+    <message>
+        <source>Schwarm generieren</source>
+        <translation>Gerar bando</translation>
+    </message>
+    <message>
+        <source>System Schwarmmitte</source>
+        <translation>Centrar no bando</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <comment>access letter of &quot;Zurück&quot;, one of its letters</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Stop&quot;, one of its letters</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Schwarm zeichnen&quot;, one of its letters</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>access letter of &quot;Schwarm generieren&quot;, one of its letters</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>access letter of &quot;System Schwarmmitte&quot;, one of its letters</comment>
+        <translation>C</translation>
+    </message>
+</context>
+<context>
+    <name>Tkwiektitelform</name>
+    <message>
+        <source> Der durudozuv Kwiekreigen v6.0</source>
+        <translatorcomment>The window&apos;s title stays as it is, with its leading blank.</translatorcomment>
+        <translation> Der durudozuv Kwiekreigen v6.0</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Imagem de título</translation>
+    </message>
+    <message>
+        <source>Ein Schwarm großer dunkler Vögel fliegt tief über glitzerndes Wasser der untergehenden Sonne entgegen</source>
+        <translation>Um bando de grandes pássaros escuros voa baixo sobre a água cintilante rumo ao sol poente</translation>
+    </message>
+    <message>
+        <source>Dirizodivi Kwiekreigen</source>
+        <translatorcomment>The program&apos;s name stays as it is.</translatorcomment>
+        <translation>Dirizodivi Kwiekreigen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>access letter of &quot;Start&quot;, one of its letters</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>access letter of &quot;Ende&quot;, one of its letters</comment>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</source>
+        <translation>nenhuma tela: nem DISPLAY nem WAYLAND_DISPLAY está definida.</translation>
+    </message>
+    <message>
+        <source>keine Anzeige: keine Antwort von %1.</source>
+        <translation>nenhuma tela: nenhuma resposta de %1.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat zu wenige Farben (weniger als 15 Bit je Bildpunkt); auf ihm lässt sich nicht zeichnen.</source>
+        <translation>A tela tem poucas cores (menos de 15 bits por pixel); não é possível desenhar nela.</translation>
+    </message>
+</context>
+</TS>
