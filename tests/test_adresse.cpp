@@ -3,6 +3,7 @@
 // the changes that set the values at "Start", and the address written anew.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -330,4 +331,39 @@ TEST(Adresse, NurSchlechtesAendertNichts) {
     EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
     v.meldung_schliessen();
     EXPECT_EQ(v.meldung(), "");
+}
+
+// Fragments made of the pieces that trouble a reader (names, '=', '&', '%'
+// with and without hex digits, bytes of every kind, long runs), seeded: what
+// is understood is in range and each control at most once, every part shows
+// as printable ASCII, and the line holds no control character.
+TEST(Adresse, ZufaelligeFragmenteBleibenInIhrenGrenzen) {
+    std::mt19937 zufall(20261217);
+    const std::vector<std::string> stuecke{"netz", "schwarm", "v", "s", "dt", "interaktion", "reflexion", "stop", "=", "=", "&", "&",
+                                           "%", "%2", "%41", "%zz", "%00", "%C3%A4", "%FF", "%ED%A0%80", "-", "0", "1", "7", "100",
+                                           "101", "99999999999999999999", "#", "+", " ", "\xC3", "\xA4", std::string(1, '\0'), "\x7F"};
+    for (int runde = 0; runde < 20000; ++runde) {
+        std::string f;
+        const int n = std::uniform_int_distribution<int>(0, 40)(zufall);
+        for (int i = 0; i < n; ++i) {
+            if (zufall() % 8 == 0) f += static_cast<char>(zufall() % 256);
+            else f += stuecke[zufall() % stuecke.size()];
+        }
+        if (runde % 500 == 0) f += std::string(zufall() % 2000, '&');
+        const Adresslesung l = adresse_lesen(f);
+        std::set<int> gesetzt;
+        for (const Adresswert& w : l.werte) {
+            ASSERT_TRUE(gesetzt.insert(w.steuer).second) << f;
+            const Adressbereich b = adressbereich(w.steuer);
+            ASSERT_GE(w.wert, b.min) << f;
+            ASSERT_LE(w.wert, b.max) << f;
+        }
+        for (const Adressfehler& e : l.fehler) {
+            ASSERT_LE(e.teil.size(), adressteil_gezeigt * 3 + 3) << f;
+            for (const char c : e.teil) ASSERT_TRUE(c >= 0x20 && c < 0x7F) << f;
+        }
+        ASSERT_EQ(l.fehler.empty(), adressmeldung(l.fehler, Sprache::de).empty()) << f;
+        for (const Sprache sp : {Sprache::de, Sprache::en})
+            for (const char c : adressmeldung(l.fehler, sp)) ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << f;
+    }
 }
