@@ -284,6 +284,13 @@ std::vector<Adressschritt> Adressverlauf::beim_start(const Kern& k) {
     return adressschritte(lesung_, k);
 }
 
+std::vector<Adressschritt> Adressverlauf::wechseln(std::string_view fragment, Sprache s, const Kern& k) {
+    if (k.beendet()) return {};
+    oeffnen(fragment, s);
+    if (k.fenster() != Fensterlage::simulation) return {};
+    return beim_start(k);
+}
+
 std::optional<std::string> Adressverlauf::schreiben(const Kern& k) {
     if (!gestartet_ || k.beendet()) return std::nullopt;
     std::string jetzt = adresse_schreiben(k);

@@ -119,7 +119,8 @@ struct Adressschritt {
 std::vector<Adressschritt> adressschritte(const Adresslesung& l, const Kern& k);
 
 // The address over one visit of the page: read as the page opens, set at the
-// first "Start" after that (a later "Start" finds the window as it was left),
+// first "Start" after that (a later "Start" finds the window as it was left,
+// unless the fragment changed meanwhile),
 // written anew where the values differ from those the address stands for.
 // The line stands until the address is written anew or the person closes it.
 class Adressverlauf {
@@ -129,6 +130,11 @@ public:
     // "Start" showed the simulation window: at the first, the changes to
     // make, in order; then none.
     std::vector<Adressschritt> beim_start(const Kern& k);
+    // The fragment changed while the page is open (a link to the open page
+    // followed, the address bar edited): read as at the opening, its changes
+    // at once where the simulation window shows, else at the next "Start";
+    // none after "Ende".
+    std::vector<Adressschritt> wechseln(std::string_view fragment, Sprache s, const Kern& k);
     // After what the core answered: the fragment to write, where the values
     // now differ from those the address stands for; nothing before the first
     // "Start" (the address stays as it was opened) or after "Ende".

@@ -320,6 +320,34 @@ TEST(Adresse, VerlaufErsterStartSchreibenMeldung) {
     EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
 }
 
+TEST(Adresse, EinNeuesFragmentImOffenenFenster) {
+    Programm p;
+    Adressverlauf v;
+    v.oeffnen("", Sprache::de);
+    p.ausfuehren(v.beim_start(p.kern));
+    p.kern.ereignis(Ereignis::netz_box, 1);
+    ASSERT_TRUE(v.schreiben(p.kern));
+    // While the window shows: at once, and the address stands for what it now shows.
+    const std::vector<Adressschritt> sofort{{Ereignis::v_scroll, 70}};
+    const std::vector<Adressschritt> schritte = v.wechseln("#v=70&foo=1", Sprache::de, p.kern);
+    EXPECT_EQ(schritte, sofort);
+    EXPECT_EQ(v.meldung(), "Aus der Adresse nicht übernommen: \"foo=1\" (unbekannter Name)");
+    p.ausfuehren(schritte);
+    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    // Behind "Zurück": at the next Start, which finds netz as the link says.
+    p.kern.ereignis(Ereignis::zurueck_panel);
+    EXPECT_TRUE(v.wechseln("#netz=0", Sprache::de, p.kern).empty());
+    EXPECT_EQ(v.meldung(), "");
+    EXPECT_EQ(p.kern.wert(nr("CheckBox1")), 1);
+    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    p.kern.ereignis(Ereignis::start_panel);
+    const std::vector<Adressschritt> beim_start{{Ereignis::netz_box, 0}};
+    EXPECT_EQ(v.beim_start(p.kern), beim_start);
+    // After "Ende" a fragment changes nothing.
+    p.kern.ereignis(Ereignis::ende_panel);
+    EXPECT_TRUE(v.wechseln("#netz=1", Sprache::de, p.kern).empty());
+}
+
 TEST(Adresse, NurSchlechtesAendertNichts) {
     Programm p;
     const std::string vorher = adresse_schreiben(p.kern);

@@ -31,6 +31,12 @@ EMSCRIPTEN_KEEPALIVE int kw_adresse_start() {
     schritte = verlauf.beim_start(kwiek::web::seitenkern());
     return static_cast<int>(schritte.size());
 }
+// The fragment changed while the page is open: how many changes to make now
+// (where the simulation window shows; else they wait for the next "Start").
+EMSCRIPTEN_KEEPALIVE int kw_adresse_wechseln(const char* fragment) {
+    schritte = verlauf.wechseln(fragment, kwiek::web::seitensprache(), kwiek::web::seitenkern());
+    return static_cast<int>(schritte.size());
+}
 // Change i: was 0 its event's number, 1 its value.
 EMSCRIPTEN_KEEPALIVE int kw_adresse_schritt(int i, int was) {
     if (i < 0 || i >= static_cast<int>(schritte.size())) return -1;

@@ -61,9 +61,9 @@ function adresseAnbinden({ kern, ausloesen }) {
     history.replaceState(history.state, "", "#" + M.UTF8ToString(p));
     zeigen();
   };
-  // "Start" showed the simulation window: the core's changes, in its order.
-  const nachStart = () => {
-    const schritte = Array.from({ length: M._kw_adresse_start() }, (_, i) => [M._kw_adresse_schritt(i, 0), M._kw_adresse_schritt(i, 1)]);
+  // The core's n changes, in its order, then the address and the line as they now are.
+  const ausfuehren = (n) => {
+    const schritte = Array.from({ length: n }, (_, i) => [M._kw_adresse_schritt(i, 0), M._kw_adresse_schritt(i, 1)]);
     setzend = true;
     try {
       for (const [e, w] of schritte) ausloesen(e, w);
@@ -71,6 +71,12 @@ function adresseAnbinden({ kern, ausloesen }) {
       setzend = false;
     }
     nachAntwort();
+    zeigen();
   };
+  // "Start" showed the simulation window.
+  const nachStart = () => ausfuehren(M._kw_adresse_start());
+  // A link to the open page followed, the address bar edited: the page's own
+  // writing (replaceState) comes by no such event.
+  window.addEventListener("hashchange", () => ausfuehren(mitText(location.hash, (p) => M._kw_adresse_wechseln(p))));
   return { nachAntwort, nachStart };
 }

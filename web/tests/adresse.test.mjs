@@ -198,6 +198,21 @@ test(`${ENGINE}: a link with every value`, async (t) => {
     assert.equal((await ort(seite))[0], jetzt);
   });
 
+  await t.test("a link to the open page: at once while the window shows, else at the next Start", async () => {
+    const vorher = { ...soll, schwarm: 1, v: 31, stop: 0 };
+    await seite.evaluate(() => { location.hash = "#v=70&foo=1"; });
+    await seite.waitForFunction(() => document.getElementById("adresszeile").textContent !== "", { timeout: 5000 });
+    assert.equal((await zeile(seite)).text, 'Aus der Adresse nicht übernommen: "foo=1" (unbekannter Name)');
+    alleSo(await werte(seite), { ...vorher, v: 70 });
+    assert.equal((await ort(seite))[0], "#v=70&foo=1");
+    await seite.click("#Beenden");
+    await seite.evaluate(() => { location.hash = "#netz=0"; });
+    await seite.waitForFunction(() => document.getElementById("adresszeile").textContent === "", { timeout: 5000 });
+    assert.equal((await werte(seite)).kern.netz, 1, "behind Zurück, not yet");
+    await seite.click("#Panel2");
+    alleSo(await werte(seite), { ...vorher, v: 70, netz: 0 });
+  });
+
   await t.test("nothing on the console's error stream, nothing fetched", async () => {
     await nachlesen();
     assert.deepEqual(fehler, []);
