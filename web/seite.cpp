@@ -105,6 +105,7 @@ namespace kwiek::web {
 
 Kern& seitenkern() { return seite->kern; }
 Textquelle& seitentext() { return seite->text; }
+Sprache seitensprache() { return seite->sprache; }
 
 int bild_aus(const Aufzeichnung& a, double skala) {
     Seitenbild& b = seite->bild;

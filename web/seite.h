@@ -10,6 +10,7 @@ namespace kwiek::web {
 
 Kern& seitenkern();
 Textquelle& seitentext();
+Sprache seitensprache(); // the language the page speaks
 // A record onto the canvas's picture at skala device pixels per designed one:
 // how many rectangles changed.
 int bild_aus(const Aufzeichnung& a, double skala);

@@ -14,6 +14,7 @@ async function seiteStarten(beobachter = {}) {
   try {
     let beendet = false;
     let tasten = null;
+    let adresse = null;
     const meldung = meldungAnbinden({ unbekannterFehler: () => kern.unbekannterFehler(), zu: (v) => tasten.nachMeldung(v) });
     const text = textAnbinden();
     await text.geladen();
@@ -29,6 +30,7 @@ async function seiteStarten(beobachter = {}) {
       if (w.schliessen) schliessen();
       if (w.ende) ende();
       abgleichen();
+      adresse?.nachAntwort();
       uhr.planen();
       return a;
     };
@@ -43,6 +45,7 @@ async function seiteStarten(beobachter = {}) {
     await text.geladen(woerter.texte());
     document.documentElement.classList.remove("laedt");
     tasten = tastenAnbinden({ kern, steuer, ereignis, beendet: () => beendet });
+    adresse = adresseAnbinden({ kern, ausloesen: (e, w) => antwort(M._kw_ereignis(e, w, kern.jetzt())) });
 
     // ---- the controls: each shows the state the core holds, and hands its changes in
     const boxen = ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].map($);
@@ -90,6 +93,7 @@ async function seiteStarten(beobachter = {}) {
       tasten.fensterZeigt(kern.SIMULATION);
       // Shown and active: its activation handler runs once.
       antwort(M._kw_ereignis(kern.nummer("zeigen"), 0, kern.jetzt()));
+      adresse.nachStart(); // the address's values, at the first Start
     }
     function schliessen() {
       dialog.hidden = true;
