@@ -138,8 +138,9 @@ test(`${ENGINE}: text spacing`, async (t) => {
 });
 
 // The title bars: white on their blue at 4.5 : 1 or more, their symbols too; with more
-// contrast asked for, the check boxes' and scroll bars' frames at 3 : 1 against the panel.
-test(`${ENGINE}: the title bars' contrast, and more contrast`, { skip: nurChromium }, async (t) => {
+// contrast asked for (emulated in Chromium), 7 : 1, and the check boxes' and scroll
+// bars' frames at 3 : 1 against the panel.
+test(`${ENGINE}: the title bars' contrast${ENGINE === "chromium" ? ", and more contrast" : ""}`, async (t) => {
   const { seite } = await oeffnenBei(t, 1280, 900);
   await seite.keyboard.press("Enter");
   await seite.waitForFunction(() => !document.getElementById("Kwiekform").hidden);
@@ -157,6 +158,7 @@ test(`${ENGINE}: the title bars' contrast, and more contrast`, { skip: nurChromi
   const normal = await farben();
   for (const [s, vorne, hinten] of [...normal.leiste, ...normal.meldung])
     assert.ok(kontrast(vorne, hinten) >= 4.5, `${s}: ${vorne} on ${hinten}, ${kontrast(vorne, hinten).toFixed(2)} : 1`);
+  if (ENGINE !== "chromium") return; // more contrast is emulated in Chromium alone
   const cdp = await seite.createCDPSession();
   await cdp.send("Emulation.setEmulatedMedia", { features: [{ name: "prefers-contrast", value: "more" }] });
   await bild(seite);
@@ -209,6 +211,14 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
   await seite.click("#Panel2");
   await seite.waitForFunction(() => !document.getElementById("Kwiekform").hidden);
   await alt(seite, "S"); // stopped, so that the plot holds still for its pixels
+  // Stop pressed shows as pressed, its caption readable on it, and not in the focus mark's colour.
+  const stop = await seite.$eval("#Panel2s", (e) => { const st = getComputedStyle(e); return [e.getAttribute("aria-pressed"), st.color, st.backgroundColor]; });
+  const losgelassen = await seite.$eval("#Beenden", (e) => getComputedStyle(e).backgroundColor);
+  assert.equal(stop[0], "true");
+  assert.ok(kontrast(stop[1], stop[2]) >= 4.5, `Stop pressed: ${stop[1]} on ${stop[2]}`);
+  assert.notEqual(stop[2], losgelassen, "Stop pressed looks as a panel not pressed");
+  const hervor = await seite.evaluate(() => { const d = document.createElement("div"); d.style.color = "Highlight"; document.body.append(d); const c = getComputedStyle(d).color; d.remove(); return c; });
+  assert.notEqual(stop[2], hervor, "Stop pressed takes the focus mark's colour");
   const zuFokus = ["#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#interaktion", "#dt_scroll", "#reflexionsbox"];
   await seite.evaluate(() => document.activeElement.blur()); // no control has the focus: the frames without it
   const ohne = await rahmen(KONTROLLEN);
@@ -286,8 +296,12 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
 // 2.4.11: a control the keyboard brings the focus to is not hidden: in a window too
 // small for the simulation window, whose part under the title bar scrolls, each
 // control in Tab's order is seen, more than half of it, and is the topmost at its centre.
-test(`${ENGINE}: the focus is not hidden under the title bar or a scroll bar`, { skip: nurChromium }, async (t) => {
-  const { seite } = await oeffnenBei(t, 420, 300);
+// Firefox does not scroll a control into view that the focus reaches while a few pixels
+// of it show (Reflexion at the lower edge, 4 of its 17 px): a fault of the page's focus
+// handling there, not mended yet, so reported as to do, not hidden.
+test(`${ENGINE}: the focus is not hidden under the title bar or a scroll bar`,
+  { todo: ENGINE === "firefox" && "Firefox leaves a focused control at the window's edge mostly hidden" }, async (t) => {
+  const { seite } = await oeffnenBei(t, 460, 300); // (WebKitGTK's window is 447 px at the least)
   await seite.keyboard.press("Enter");
   await seite.waitForFunction(() => !document.getElementById("Kwiekform").hidden);
   await seite.keyboard.press("Shift");
