@@ -8,6 +8,7 @@
 //   node --test web/tests/axe.test.mjs
 //   KWIEK_BROWSER: chromium (the default), firefox or webkit
 //   KWIEK_SEITE: the test page (build-web/kwiekreigen-pruef.html)
+//   KWIEK_AXE_ZEIGEN=1: every violation and open result printed, one line each
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -35,7 +36,7 @@ const BEURTEILT = [
   { regel: "color-contrast", ziele: ["#Panel2 > span", "#Panel1 > span", "#mittepanel > span", "#generatorpanel > span",
     "#zeichenpanel > span", "#Panel2s > span", "#Beenden > span"], wo: /./,
     warum: "a panel's caption with its access letter marked inside it, in the same colours, which axe takes for another element" },
-  { regel: "color-contrast", ziele: ["#Label1s", "#Label2s", "#Label3s", "#CheckBox1 + span"], wo: /meldung/,
+  { regel: "color-contrast", ziele: ["#Label2s", "#Label3s"], wo: /meldung 320/,
     warum: "a caption under the error report: it lies under another element while the report shows" },
 ];
 const beurteilt = (fall, regel, ziel) => BEURTEILT.some((b) => b.regel === regel && b.ziele.includes(ziel) && b.wo.test(fall));
@@ -49,10 +50,9 @@ async function alt(seite, buchstabe) {
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
 const bild = (seite) => seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 
-async function pruefen(seite, fall, gefunden) {
+async function pruefen(seite, fall) {
   await bild(seite);
   const r = await axePruefen(seite);
-  gefunden.push({ fall, ...r });
   if (process.env.KWIEK_AXE_ZEIGEN)
     for (const [art, liste] of [["violation", r.verstoesse], ["left open", r.offen]])
       for (const o of liste) for (const k of o.knoten) console.log(`axe ${ENGINE} | ${fall} | ${art} | ${o.regel} | ${k.ziel} | ${k.warum.replace(/\s+/g, " ")}`);
@@ -73,18 +73,17 @@ async function durchgang(t, { breite, hoehe, erzwungen = false }) {
   if (erzwungen) await erzwungeneFarben(seite);
   const w = await seite.evaluate(() => innerWidth);
   assert.ok(w <= breite && w >= breite - 2, `the viewport is ${w} CSS px wide`);
-  const gefunden = [];
-  await t.test(name("titel"), () => pruefen(seite, name("titel"), gefunden));
+  await t.test(name("titel"), () => pruefen(seite, name("titel")));
   await t.test(name("simulation"), async () => {
     await seite.keyboard.press("Enter");
     await seite.waitForFunction(() => !document.getElementById("Kwiekform").hidden);
     await warte(200);
-    await pruefen(seite, name("simulation"), gefunden);
+    await pruefen(seite, name("simulation"));
   });
   await t.test(name("meldung"), async () => {
     await seite.evaluate(() => window.kwiek.meldung.zeigen("Timer1Timer: ABC"));
     try {
-      await pruefen(seite, name("meldung"), gefunden);
+      await pruefen(seite, name("meldung"));
     } finally {
       await seite.keyboard.press("Escape");
     }
@@ -95,7 +94,7 @@ async function durchgang(t, { breite, hoehe, erzwungen = false }) {
     await seite.waitForFunction(() => document.getElementById("Kwiekform").hidden);
     await alt(seite, "E");
     await seite.waitForFunction(() => !document.getElementById("beendet").hidden);
-    await pruefen(seite, name("beendet"), gefunden);
+    await pruefen(seite, name("beendet"));
   });
   await nachlesen();
   assert.deepEqual(fehler, []);
