@@ -10,7 +10,16 @@
 //   EARLIER: another build of the page (an earlier commit's) measured in the same
 //   rounds, in turn with the two, for a comparison that the machine's load falls on alike.
 //   KWIEK_BENCH_BROWSER: the engines, comma-separated (chromium,firefox)
-import { readFileSync } from "node:fs";
+//   Then a slow device: Chromium with its CPU slowed down (the DevTools protocol's
+//   CPU throttling, KWIEK_BENCH_DROSSEL: the factors, 6,20), everything on: the
+//   ticks a second, and how long a press of Stop, a tick of a check box and a step of
+//   a scroll bar take to show: from the input event to the frame that shows the change
+//   (the first animation frame after the change; for the check box and the scroll bar
+//   the first one after a new picture of the plot as well).
+//   KWIEK_BENCH_NUR_DROSSEL=1: that part alone. KWIEK_BENCH_PROFIL=DIR: a CPU profile of
+//   5 s at each factor, written there (drossel-<factor>.cpuprofile), and the functions
+//   that took the most of it printed.
+import { readFileSync, writeFileSync } from "node:fs";
 import { starten, oeffnen } from "./browser.mjs";
 
 const [dieSeite, runden = "5", fruehere] = process.argv.slice(2);
@@ -96,12 +105,93 @@ async function leereRunde(engine) {
   }
 }
 
+// ---- a slow device
+const DROSSELN = (process.env.KWIEK_BENCH_DROSSEL || "6,20").split(",").map(Number);
+const ANTWORTEN = 7; // presses of each kind
+
+// One press, measured in the page: the input event's time and the picture count at it,
+// then every animation frame asks whether the change shows; the first that does is the answer.
+async function antwortzeit(seite, { sel, x, y, zustand, mitBild }) {
+  await seite.evaluate((zustand, mitBild) => {
+    const vorher = new Function("return " + zustand)();
+    const m = (window.__messung = { ein: null, bilder: 0, ms: null });
+    addEventListener("pointerdown", (e) => { if (m.ein === null) { m.ein = e.timeStamp; m.bilder = window.kwiek.bilder; } }, { capture: true, once: true });
+    const frage = new Function("return " + zustand);
+    const f = () => {
+      if (m.ein !== null && frage() !== vorher && (!mitBild || window.kwiek.bilder > m.bilder)) m.ms = performance.now() - m.ein;
+      else requestAnimationFrame(f);
+    };
+    requestAnimationFrame(f);
+  }, zustand, mitBild);
+  if (sel) await seite.click(sel);
+  else await seite.mouse.click(x, y);
+  await seite.waitForFunction(() => window.__messung.ms !== null, { timeout: 30000 });
+  return seite.evaluate(() => window.__messung.ms);
+}
+
+// Where the renderer's time goes: self time by function over 5 s, the largest shares.
+async function profilieren(cdp, rate, ordner) {
+  await cdp.send("Profiler.enable");
+  await cdp.send("Profiler.setSamplingInterval", { interval: 200 });
+  await cdp.send("Profiler.start");
+  await warte(5000);
+  const { profile } = await cdp.send("Profiler.stop");
+  writeFileSync(`${ordner}/drossel-${rate}.cpuprofile`, JSON.stringify(profile));
+  const selbst = new Map(), knoten = new Map(profile.nodes.map((k) => [k.id, k]));
+  const dt = new Map();
+  profile.samples.forEach((id, i) => dt.set(id, (dt.get(id) || 0) + (profile.timeDeltas[i] || 0)));
+  let summe = 0;
+  for (const [id, t] of dt) {
+    const f = knoten.get(id).callFrame;
+    const name = `${f.functionName || "(anonymous)"}${f.url ? "" : ""}`;
+    selbst.set(name, (selbst.get(name) || 0) + t);
+    summe += t;
+  }
+  return [...selbst].sort((a, b) => b[1] - a[1]).slice(0, 10).map(([n, t]) => `${n} ${((100 * t) / summe).toFixed(1)} %`);
+}
+
+async function gedrosselt(datei, rate) {
+  const { browser, ende } = await starten({ engine: "chromium", breite: 1024, hoehe: 700, skala: 1 });
+  try {
+    const { seite, fehler } = await oeffnen(browser, datei);
+    await seite.click("#Panel2");
+    for (const id of ["CheckBox1", "interaktion"]) await seite.click("#" + id);
+    const alle = () => seite.evaluate(() => ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].every((i) => document.getElementById(i).checked));
+    if (!(await alle())) throw new Error("not every check box is ticked");
+    const cdp = await seite.createCDPSession();
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate });
+    await warte(2000);
+    const m0 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
+    await warte(MESSEN_MS);
+    const m1 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
+    const s = (m1[0] - m0[0]) / 1000;
+    const profil = process.env.KWIEK_BENCH_PROFIL ? await profilieren(cdp, rate, process.env.KWIEK_BENCH_PROFIL) : null;
+    const zeiten = { stop: [], box: [], schieber: [] };
+    const pfeil = await seite.$eval("#s_scroll", (e) => { const r = e.getBoundingClientRect(); return [r.right - 8, r.y + r.height / 2]; });
+    for (let i = 0; i < ANTWORTEN; ++i) {
+      // Stop twice (off, on again): its pressed look and the clock's state
+      for (let j = 0; j < 2; ++j)
+        zeiten.stop.push(await antwortzeit(seite, { sel: "#Panel2s", zustand: "document.getElementById('Panel2s').getAttribute('aria-pressed')", mitBild: false }));
+      // Netz zeichnen off and on again: its tick and the plot's axes
+      for (let j = 0; j < 2; ++j)
+        zeiten.box.push(await antwortzeit(seite, { sel: "#CheckBox1", zustand: "window.kwiek.modul._kw_bedienung(0)", mitBild: true }));
+      // s- Masstab one step up by its right arrow: its thumb and the plot's scale
+      zeiten.schieber.push(await antwortzeit(seite, { x: pfeil[0], y: pfeil[1], zustand: "document.getElementById('s_scroll').getAttribute('aria-valuenow')", mitBild: true }));
+    }
+    if (!(await alle())) throw new Error("a check box was left unticked");
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    return { tps: (m1[1] - m0[1]) / s, fps: (m1[2] - m0[2]) / s, zeiten, profil, fehler: fehler.length };
+  } finally {
+    await ende();
+  }
+}
+
 const median = (a) => {
   const b = [...a].sort((x, y) => x - y), m = b.length >> 1;
   return b.length % 2 ? b[m] : (b[m - 1] + b[m]) / 2;
 };
 const ergebnis = [];
-for (const engine of ENGINES) {
+for (const engine of process.env.KWIEK_BENCH_NUR_DROSSEL ? [] : ENGINES) {
   const seiten = Object.fromEntries(Object.keys(SEITEN).map((k) => [k, []])), leere = [];
   for (let r = 1; r <= Number(runden); ++r) {
     // Alternating, so that a drift of the machine's load falls on all alike.
@@ -135,4 +225,22 @@ for (const engine of ENGINES) {
     });
   }
 }
-console.table(ergebnis);
+if (ergebnis.length) console.table(ergebnis);
+
+const langsam = [];
+for (const rate of DROSSELN) {
+  const g = await gedrosselt(dieSeite, rate);
+  const z = (liste) => `${median(liste).toFixed(0)} (${Math.max(...liste).toFixed(0)})`;
+  console.log(`chromium at ${rate}x slower: ${g.tps.toFixed(1)} ticks/s, ${g.fps.toFixed(1)} frames/s; ms to the screen, median (max) of ` +
+    `${g.zeiten.stop.length} presses: Stop ${g.zeiten.stop.map((v) => v.toFixed(0)).join(" ")}, check box ${g.zeiten.box.map((v) => v.toFixed(0)).join(" ")}, ` +
+    `scroll bar ${g.zeiten.schieber.map((v) => v.toFixed(0)).join(" ")}`);
+  if (g.profil) console.log(`chromium at ${rate}x slower, the renderer's main thread by function (self time): ${g.profil.join(", ")}`);
+  langsam.push({
+    Drossel: rate + "x", "ticks/s": g.tps.toFixed(1), "frames/s": g.fps.toFixed(1),
+    "Stop ms": z(g.zeiten.stop), "Kästchen ms": z(g.zeiten.box), "Schieber ms": z(g.zeiten.schieber), fehler: g.fehler,
+  });
+}
+if (langsam.length) {
+  console.log("A slow device (Chromium, CPU throttled; press to screen: median (max) ms; targets 499 ticks/s, 100 ms):");
+  console.table(langsam);
+}
