@@ -3,8 +3,13 @@
 // from its catalogue, and its access letters.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "steuerung.h"
@@ -30,6 +35,75 @@ Bedeutung alt_in(Fensterlage f, Sprache s, char buchstabe) {
     t.alt = true;
     t.buchstabe = buchstabe;
     return bedeutung(lage, t);
+}
+
+// One message of a catalogue file, as Qt Linguist writes it.
+struct Nachricht {
+    std::string kontext, quelle, kommentar, uebersetzung;
+    bool uebersetzt = false; // a plain <translation>, not an empty or unfinished one
+};
+
+std::string entschluesselt(std::string s) {
+    const std::pair<const char*, const char*> paare[] = {
+        {"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (const auto& [von, nach] : paare)
+        for (std::size_t i = s.find(von); i != std::string::npos; i = s.find(von, i + 1)) s.replace(i, std::strlen(von), nach);
+    return s;
+}
+
+// The text between the first <tag> and its </tag> in a, decoded; nothing where there is none.
+std::string zwischen(const std::string& a, const std::string& tag, bool* da = nullptr) {
+    const std::size_t b = a.find("<" + tag + ">");
+    const std::size_t e = b == std::string::npos ? b : a.find("</" + tag + ">", b);
+    if (da) *da = e != std::string::npos;
+    if (e == std::string::npos) return {};
+    return entschluesselt(a.substr(b + tag.size() + 2, e - b - tag.size() - 2));
+}
+
+// Each <tag>...</tag> of a, in order.
+std::vector<std::string> stuecke(const std::string& a, const std::string& tag) {
+    std::vector<std::string> aus;
+    const std::string auf = "<" + tag + ">", zu = "</" + tag + ">";
+    for (std::size_t b = a.find(auf); b != std::string::npos; b = a.find(auf, b)) {
+        const std::size_t e = a.find(zu, b);
+        if (e == std::string::npos) break;
+        aus.push_back(a.substr(b, e - b));
+        b = e;
+    }
+    return aus;
+}
+
+// The messages of ui/i18n/kwiek_<kuerzel>.ts, read from the file itself, not from the core's tables.
+std::vector<Nachricht> katalogdatei(const std::string& kuerzel) {
+    const std::string pfad = std::string(KWIEK_I18N_DIR) + "/kwiek_" + kuerzel + ".ts";
+    std::ifstream ein(pfad);
+    EXPECT_TRUE(ein) << pfad;
+    std::ostringstream text;
+    text << ein.rdbuf();
+    std::vector<Nachricht> aus;
+    for (const std::string& k : stuecke(text.str(), "context")) {
+        const std::string name = zwischen(k, "name");
+        for (const std::string& m : stuecke(k, "message")) {
+            Nachricht n{name, zwischen(m, "source"), zwischen(m, "comment"), {}};
+            n.uebersetzung = zwischen(m, "translation", &n.uebersetzt);
+            n.uebersetzt = n.uebersetzt && !n.uebersetzung.empty();
+            aus.push_back(n);
+        }
+    }
+    return aus;
+}
+
+// The placeholders (%1 to %9) of a text, and how many straight quotes it holds.
+std::string geruest(const std::string& t) {
+    std::multiset<std::string> platzhalter;
+    int anfuehrung = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '%' && i + 1 < t.size() && t[i + 1] >= '1' && t[i + 1] <= '9') platzhalter.insert(t.substr(i, 2));
+        anfuehrung += t[i] == '"';
+    }
+    std::string aus;
+    for (const std::string& p : platzhalter) aus += p + " ";
+    return aus + std::to_string(anfuehrung) + "\"";
 }
 
 } // namespace
@@ -166,4 +240,33 @@ TEST(Sprachen, ZugangsbuchstabenInJederSprache) {
                 EXPECT_EQ(alt_in(f, s, b).was, Bedeutung::Was::nichts) << sprachkuerzel(s) << " Alt+" << b;
             }
         }
+}
+
+// Every message of the English catalogue, the one written with each new text, is in every
+// other language's catalogue too, translated, with the same placeholders and quotes as its
+// source, and the core speaks it so: a message added to one catalogue alone shows up here.
+TEST(Sprachen, JederKatalogHatJedeNachricht) {
+    const std::vector<Nachricht> englisch = katalogdatei("en");
+    ASSERT_GT(englisch.size(), 40u);
+    using Schluessel = std::tuple<std::string, std::string, std::string>;
+    for (const Sprache s : alle_sprachen) {
+        if (s == Sprache::de) continue;
+        std::map<Schluessel, Nachricht> katalog;
+        for (const Nachricht& n : katalogdatei(sprachkuerzel(s)))
+            EXPECT_TRUE(katalog.emplace(Schluessel{n.kontext, n.quelle, n.kommentar}, n).second)
+                << sprachkuerzel(s) << " twice: " << n.kontext << " \"" << n.quelle << "\"";
+        EXPECT_EQ(katalog.size(), englisch.size()) << sprachkuerzel(s);
+        for (const Nachricht& e : englisch) {
+            const std::string wo = std::string(sprachkuerzel(s)) + " " + e.kontext + " \"" + e.quelle + "\"";
+            const auto da = katalog.find(Schluessel{e.kontext, e.quelle, e.kommentar});
+            if (da == katalog.end()) {
+                ADD_FAILURE() << wo << ": missing";
+                continue;
+            }
+            const Nachricht& n = da->second;
+            EXPECT_TRUE(n.uebersetzt) << wo << ": not translated";
+            EXPECT_EQ(geruest(n.uebersetzung), geruest(n.quelle)) << wo << " \"" << n.uebersetzung << "\"";
+            EXPECT_EQ(wort(s, n.kontext.c_str(), n.quelle.c_str(), n.kommentar.c_str()), n.uebersetzung) << wo;
+        }
+    }
 }

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>Adresse</name>
+    <message>
+        <source>Aus der Adresse nicht übernommen:</source>
+        <translatorcomment>The browser edition&apos;s line under the page, before the parts of the address&apos;s fragment that it did not take (each as below, separated by &apos;;&apos;).</translatorcomment>
+        <translation>Non repris de l&apos;adresse :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (unbekannter Name)</source>
+        <translatorcomment>A part of the address&apos;s fragment (%1, as written there) names no control.</translatorcomment>
+        <translation>&quot;%1&quot; (nom inconnu)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ohne Wert)</source>
+        <translatorcomment>A part of the address&apos;s fragment is a name without &apos;=&apos; and a value.</translatorcomment>
+        <translation>&quot;%1&quot; (sans valeur)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (keine ganze Zahl)</source>
+        <translatorcomment>The value of a part of the address&apos;s fragment is not a whole number in digits.</translatorcomment>
+        <translation>&quot;%1&quot; (pas un nombre entier)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (nicht im Bereich %2 bis %3)</source>
+        <translatorcomment>The value of a part of the address&apos;s fragment lies outside its control&apos;s range, %2 to %3.</translatorcomment>
+        <translation>&quot;%1&quot; (hors de la plage %2 à %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (doppelt; es gilt das erste)</source>
+        <translatorcomment>A name comes twice in the address&apos;s fragment: its first part holds, this later one does not.</translatorcomment>
+        <translation>&quot;%1&quot; (en double ; le premier compte)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ungültige Prozentkodierung)</source>
+        <translatorcomment>A &apos;%&apos; in a part of the address&apos;s fragment is not followed by two hexadecimal digits.</translatorcomment>
+        <translation>&quot;%1&quot; (encodage pourcent non valide)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ungültige Zeichen)</source>
+        <translatorcomment>A part of the address&apos;s fragment, decoded, is not UTF-8 or holds a control character.</translatorcomment>
+        <translation>&quot;%1&quot; (caractères non valides)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translatorcomment>After the first parts not taken from the address: how many more there are.</translatorcomment>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>Die Adresse ist länger als %1 Zeichen und wurde nicht gelesen.</source>
+        <translatorcomment>The address&apos;s fragment is longer than the page reads (%1 characters): none of it was taken.</translatorcomment>
+        <translation>L&apos;adresse dépasse %1 caractères et n&apos;a pas été lue.</translation>
+    </message>
+    <message>
+        <source>Hinweis schließen</source>
+        <translatorcomment>The accessible name of the button that closes the line about the address.</translatorcomment>
+        <translation>Fermer la note</translation>
+    </message>
+</context>
+<context>
     <name>Fehlerbox</name>
     <message>
         <source>unbekannter Fehler</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>Adresse</name>
+    <message>
+        <source>Aus der Adresse nicht übernommen:</source>
+        <translatorcomment>The browser edition&apos;s line under the page, before the parts of the address&apos;s fragment that it did not take (each as below, separated by &apos;;&apos;).</translatorcomment>
+        <translation>Non ripreso dall&apos;indirizzo:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (unbekannter Name)</source>
+        <translatorcomment>A part of the address&apos;s fragment (%1, as written there) names no control.</translatorcomment>
+        <translation>&quot;%1&quot; (nome sconosciuto)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ohne Wert)</source>
+        <translatorcomment>A part of the address&apos;s fragment is a name without &apos;=&apos; and a value.</translatorcomment>
+        <translation>&quot;%1&quot; (senza valore)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (keine ganze Zahl)</source>
+        <translatorcomment>The value of a part of the address&apos;s fragment is not a whole number in digits.</translatorcomment>
+        <translation>&quot;%1&quot; (non è un numero intero)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (nicht im Bereich %2 bis %3)</source>
+        <translatorcomment>The value of a part of the address&apos;s fragment lies outside its control&apos;s range, %2 to %3.</translatorcomment>
+        <translation>&quot;%1&quot; (non compreso tra %2 e %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (doppelt; es gilt das erste)</source>
+        <translatorcomment>A name comes twice in the address&apos;s fragment: its first part holds, this later one does not.</translatorcomment>
+        <translation>&quot;%1&quot; (ripetuto; vale il primo)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ungültige Prozentkodierung)</source>
+        <translatorcomment>A &apos;%&apos; in a part of the address&apos;s fragment is not followed by two hexadecimal digits.</translatorcomment>
+        <translation>&quot;%1&quot; (codifica percentuale non valida)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ungültige Zeichen)</source>
+        <translatorcomment>A part of the address&apos;s fragment, decoded, is not UTF-8 or holds a control character.</translatorcomment>
+        <translation>&quot;%1&quot; (caratteri non validi)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translatorcomment>After the first parts not taken from the address: how many more there are.</translatorcomment>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>Die Adresse ist länger als %1 Zeichen und wurde nicht gelesen.</source>
+        <translatorcomment>The address&apos;s fragment is longer than the page reads (%1 characters): none of it was taken.</translatorcomment>
+        <translation>L&apos;indirizzo supera i %1 caratteri e non è stato letto.</translation>
+    </message>
+    <message>
+        <source>Hinweis schließen</source>
+        <translatorcomment>The accessible name of the button that closes the line about the address.</translatorcomment>
+        <translation>Chiudi la nota</translation>
+    </message>
+</context>
+<context>
     <name>Fehlerbox</name>
     <message>
         <source>unbekannter Fehler</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="de">
 <context>
+    <name>Adresse</name>
+    <message>
+        <source>Aus der Adresse nicht übernommen:</source>
+        <translatorcomment>The browser edition&apos;s line under the page, before the parts of the address&apos;s fragment that it did not take (each as below, separated by &apos;;&apos;).</translatorcomment>
+        <translation>Nie przejęto z adresu:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (unbekannter Name)</source>
+        <translatorcomment>A part of the address&apos;s fragment (%1, as written there) names no control.</translatorcomment>
+        <translation>&quot;%1&quot; (nieznana nazwa)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ohne Wert)</source>
+        <translatorcomment>A part of the address&apos;s fragment is a name without &apos;=&apos; and a value.</translatorcomment>
+        <translation>&quot;%1&quot; (bez wartości)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (keine ganze Zahl)</source>
+        <translatorcomment>The value of a part of the address&apos;s fragment is not a whole number in digits.</translatorcomment>
+        <translation>&quot;%1&quot; (nie jest liczbą całkowitą)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (nicht im Bereich %2 bis %3)</source>
+        <translatorcomment>The value of a part of the address&apos;s fragment lies outside its control&apos;s range, %2 to %3.</translatorcomment>
+        <translation>&quot;%1&quot; (poza zakresem od %2 do %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (doppelt; es gilt das erste)</source>
+        <translatorcomment>A name comes twice in the address&apos;s fragment: its first part holds, this later one does not.</translatorcomment>
+        <translation>&quot;%1&quot; (powtórzona nazwa; obowiązuje pierwsza)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ungültige Prozentkodierung)</source>
+        <translatorcomment>A &apos;%&apos; in a part of the address&apos;s fragment is not followed by two hexadecimal digits.</translatorcomment>
+        <translation>&quot;%1&quot; (nieprawidłowe kodowanie procentowe)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (ungültige Zeichen)</source>
+        <translatorcomment>A part of the address&apos;s fragment, decoded, is not UTF-8 or holds a control character.</translatorcomment>
+        <translation>&quot;%1&quot; (nieprawidłowe znaki)</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translatorcomment>After the first parts not taken from the address: how many more there are.</translatorcomment>
+        <translation>i jeszcze %1</translation>
+    </message>
+    <message>
+        <source>Die Adresse ist länger als %1 Zeichen und wurde nicht gelesen.</source>
+        <translatorcomment>The address&apos;s fragment is longer than the page reads (%1 characters): none of it was taken.</translatorcomment>
+        <translation>Adres ma więcej niż %1 znaków i nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>Hinweis schließen</source>
+        <translatorcomment>The accessible name of the button that closes the line about the address.</translatorcomment>
+        <translation>Zamknij komunikat</translation>
+    </message>
+</context>
+<context>
     <name>Fehlerbox</name>
     <message>
         <source>unbekannter Fehler</source>
