@@ -47,7 +47,7 @@ void Malflaeche::rastern() {
     ++bilder_;
 }
 
-QImage Malflaeche::bild() {
+QImage Malflaeche::jetzt_rastern() {
     rastern();
     return bild_.pixel.empty() ? QImage() : qt_bild(bild_).copy();
 }

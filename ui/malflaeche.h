@@ -28,8 +28,8 @@ public:
     void zeige(kwiek::Leinwand* leinwand);
     // Something was drawn: its pixels once the event under way is done, on the screen with the next frame.
     void bildGeaendert();
-    // For tests: the picture as it stands now, made at once.
-    QImage bild();
+    // Makes the picture's pixels as it stands now, at once, and gives a copy of them.
+    QImage jetzt_rastern();
     std::uint64_t bilder() const { return bilder_; } // pictures made so far
 
 protected:
