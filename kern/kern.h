@@ -80,7 +80,8 @@ public:
     Antwort ereignis(Ereignis e, int wert = 0, std::optional<std::int64_t> jetzt_ns = {});
     // A control of the table set to wert (a check box ticked or not, a scroll
     // bar moved): the event its row names, with that value brought into its
-    // range. A control that sends no event changes nothing.
+    // range. A control that sends no event changes nothing, nor does the value
+    // a control has already (a scroll bar held against its end).
     Antwort stellen(int steuer, int wert, std::optional<std::int64_t> jetzt_ns = {});
     // A control of the table pressed: a panel's event; a check box changes to
     // its other state, as a click does.

@@ -454,9 +454,18 @@ private slots:
         const auto daumen_x = [s] { return daumen(s).center().x(); };
         const int x = daumen_x();
         QSignalSpy spy(s, &QScrollBar::valueChanged);
+        // The core sets the value a key means; the scroll bar shows it and does not send it back.
+        const int steuer = steuer_von(s);
+        const std::string handler = kwiek::handler(*steuerelemente[static_cast<std::size_t>(steuer)].ereignis).name;
+        int laeufe = 0;
+        p.grenze.probe = [&](const char* ort) { laeufe += handler == ort; };
         for (int i = 0; i < mal; ++i) QTest::keyClick(s, Qt::Key(taste));
+        p.grenze.probe = nullptr;
         QCOMPARE(s->value(), soll);
-        QCOMPARE(int(spy.count()), std::abs(soll - 10) < mal ? std::abs(soll - 10) : mal); // one change per step
+        QCOMPARE(p.kern.wert(steuer), soll);
+        const int schritte = std::abs(soll - 10) < mal ? std::abs(soll - 10) : mal;
+        QCOMPARE(int(spy.count()), schritte); // one change per step
+        QCOMPARE(laeufe, schritte);           // and one event of the core each
         // the thumb follows the arrow: to the right as the value grows
         QVERIFY2(soll > 10 ? daumen_x() > x : daumen_x() < x, qPrintable(QStringLiteral("%1 -> %2").arg(x).arg(daumen_x())));
         if (schieber == QLatin1String("s_scroll")) QCOMPARE(p.zustand.xmax, double(soll)); // its handler ran
