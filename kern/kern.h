@@ -120,7 +120,11 @@ public:
     const Zustand& zustand() const { return z_; }
     Zustand& zustand() { return z_; } // for tests that place birds by hand
     const Zufall& zufall() const { return zufall_; }
-    Leinwand& leinwand() { return leinwand_; }
+    // The canvas as a face reads it, and the record of its picture, with what
+    // was owed carried out first (so this is not const; the picture's version stays).
+    const Leinwand& leinwand() const { return leinwand_; }
+    const Aufzeichnung& aufzeichnung() { return leinwand_.aufzeichnung(); }
+    Leinwand& leinwand() { return leinwand_; } // for tests that read the record entry by entry
     bool laeuft() const { return laeuft_; }
     int intervall_ms() const { return intervall_ms_; }
     std::int64_t jetzt_ns() const { return jetzt_ns_; } // the last time the core was told

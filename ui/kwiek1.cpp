@@ -40,7 +40,7 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache spra
     });
     connect(Timer1, &Zeitgeber::uhrGestellt, this, [this] { kern_.intervall(kern_.intervall_ms(), Timer1->jetzt()); });
     Panel1->verbinden(&kern_);
-    PaintBox1->zeige(&kern_.leinwand());
+    PaintBox1->zeige(&kern_);
     // The plot has its size before the first swarm.
     const kwiek::Lage l = kwiek::simulationslage(width(), height(), masse());
     kwiek::Bedienung b = aus_layout();
