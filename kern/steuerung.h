@@ -64,7 +64,7 @@ struct Steuerelement {
 // there a notch moves it one step, while the page moves it all three.
 inline constexpr int schieber_schritt = 1, schieber_seite = 1, schieber_raste = 3;
 
-inline constexpr std::array<Steuerelement, 19 + (pruefkasten ? 1 : 0)> steuerelemente{{
+inline constexpr auto steuerelemente = std::to_array<Steuerelement>({
     {"CheckBox1", Fensterlage::simulation, Art::kasten, Ereignis::netz_box, 0, 1, 0, 0, "Netz zeichnen", 0, -1, false, false, schwarz, {16, 8, 121, 17}},
     {"schwarmbox", Fensterlage::simulation, Art::kasten, Ereignis::schwarm_box, 0, 1, 1, 1, "Schwarm", 0, -1, false, false, schwarz, {16, 32, 97, 17}},
     {"v_scroll", Fensterlage::simulation, Art::schieber, Ereignis::v_scroll, 0, 100, 10, 2, "v- Masstab", 0, -1, false, false, schwarz, {16, 72, 121, 17}, schieber_schritt, schieber_seite, schieber_raste},
@@ -91,7 +91,7 @@ inline constexpr std::array<Steuerelement, 19 + (pruefkasten ? 1 : 0)> steuerele
     // this row alone. Its caption reads alike in every language.
     {"pruefkasten", Fensterlage::simulation, Art::kasten, Ereignis::pruef_box, 0, 1, 0, 7, "Test", 0, -1, false, false, schwarz, {24, 304, 97, 17}},
 #endif
-}};
+});
 inline constexpr int steuer_zahl = static_cast<int>(steuerelemente.size());
 
 // The number of a window's control in the table, -1 when it has none of that name.

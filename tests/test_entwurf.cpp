@@ -114,7 +114,9 @@ private slots:
             if (w->focusPolicy() & Qt::TabFocus && w->window() == &p.kwiekform && w->isEnabled()) ist << w->objectName();
             w = w->nextInFocusChain();
         } while (w != p.kwiekform.CheckBox1);
-        for (int i = erster_fokus(Fensterlage::simulation), n = 0; n < 7; i = naechster_fokus(Fensterlage::simulation, i, false), ++n)
+        int tabplaetze = 0;
+        for (const Steuerelement& e : steuerelemente) tabplaetze += e.fenster == Fensterlage::simulation && e.tab >= 0;
+        for (int i = erster_fokus(Fensterlage::simulation), n = 0; n < tabplaetze; i = naechster_fokus(Fensterlage::simulation, i, false), ++n)
             soll << QString::fromUtf8(steuerelemente[i].name);
         QCOMPARE(ist, soll);
         // and nothing a person can use that the table does not know

@@ -23,6 +23,15 @@ Bindung::Bindung(QWidget& fenster, kwiek::Fensterlage lage, kwiek::Kern& kern, k
         if (w) binden(i, w);
         widgets_[static_cast<std::size_t>(i)] = w;
     }
+    // Qt's own focus chain in the table's Tab order, a made widget in its place too.
+    QWidget* vorher = nullptr;
+    for (int i = kwiek::erster_fokus(lage_), n = 0; i >= 0 && n < kwiek::steuer_zahl; ++n) {
+        QWidget* w = widgets_[static_cast<std::size_t>(i)];
+        if (vorher && w) QWidget::setTabOrder(vorher, w);
+        if (w) vorher = w;
+        i = kwiek::naechster_fokus(lage_, i, false);
+        if (i == kwiek::erster_fokus(lage_)) break;
+    }
 }
 
 QWidget* Bindung::anlegen(int steuer) {
