@@ -50,7 +50,7 @@ private slots:
             sprache->installieren();
         }
         const Sprache s = englisch ? Sprache::en : Sprache::de;
-        Programm p;
+        Programm p(s);
         p.kwiekform.Timer1->setLaeuft(false);
         int gesehen = 0;
         for (int i = 0; i < steuer_zahl; ++i) {
@@ -85,10 +85,9 @@ private slots:
                 auto* k = qobject_cast<Tafelknopf*>(w);
                 QVERIFY2(k, e.name);
                 QCOMPARE(k->caption(), text);
-                // the layout's letter, translated by Qt's catalogue, is the core's
-                QCOMPARE(k->kuerzel(), QString(QChar(kuerzel(i, s))));
-                QCOMPARE(k->kuerzelstelle(), e.kuerzelstelle);
-                QCOMPARE(k->standard(), e.standard);
+                // bound to its row in the window's language: its letter and keys are the core's
+                QCOMPARE(k->steuer(), i);
+                QCOMPARE(k->sprache(), s);
                 QCOMPARE(k->umschalter(), e.umschalter);
                 QCOMPARE(k->focusPolicy(), Qt::NoFocus);
                 QCOMPARE(k->unterstrichen(), unterstrichen(i, s));
@@ -115,7 +114,9 @@ private slots:
             if (w->focusPolicy() & Qt::TabFocus && w->window() == &p.kwiekform && w->isEnabled()) ist << w->objectName();
             w = w->nextInFocusChain();
         } while (w != p.kwiekform.CheckBox1);
-        for (int i = erster_fokus(Fensterlage::simulation), n = 0; n < 7; i = naechster_fokus(Fensterlage::simulation, i, false), ++n)
+        int tabplaetze = 0;
+        for (const Steuerelement& e : steuerelemente) tabplaetze += e.fenster == Fensterlage::simulation && e.tab >= 0;
+        for (int i = erster_fokus(Fensterlage::simulation), n = 0; n < tabplaetze; i = naechster_fokus(Fensterlage::simulation, i, false), ++n)
             soll << QString::fromUtf8(steuerelemente[i].name);
         QCOMPARE(ist, soll);
         // and nothing a person can use that the table does not know

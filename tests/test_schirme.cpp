@@ -361,7 +361,7 @@ private slots:
 
         // the dots: each where its designed pixel lies on the device, evenly spaced
         klick(k.zeichenpanel);
-        const QImage bild = k.PaintBox1->bild();
+        const QImage bild = k.PaintBox1->jetzt_rastern();
         QCOMPARE(bild.devicePixelRatio(), dpr);
         const QImage entwurf = ganzes_bild(k.leinwand().aufzeichnung());
         const std::vector<int> soll = punktspalten(entwurf), ist = punktspalten(bild);
@@ -458,7 +458,7 @@ private slots:
         Uebersetzung sprache(Sprache::en);
         QVERIFY(sprache.geladen());
         sprache.installieren();
-        Programm p;
+        Programm p(sprache.sprache());
         TKwiekform& k = p.kwiekform;
         Tkwiektitelform& t = p.kwiektitelform;
         QCOMPARE(k.Beenden->caption(), QStringLiteral("Back"));
@@ -534,7 +534,7 @@ private slots:
         QVERIFY(wahl.uebersetzung.geladen());
         QCOMPARE(wahl.uebersetzung.sprache(), s);
         QCOMPARE(QLocale().name(), gebietsschema);
-        Programm p;
+        Programm p(wahl.uebersetzung.sprache());
         TKwiekform& k = p.kwiekform;
         Tkwiektitelform& t = p.kwiektitelform;
         k.Timer1->setLaeuft(false);
@@ -634,7 +634,7 @@ private slots:
         for (int i = 0; s != Sprache::en && i < menue.size(); ++i) QVERIFY2(menue[i] != englisches_menue[i], qPrintable(menue[i]));
         Sprachwahl wahl(s);
         QVERIFY(wahl.uebersetzung.geladen());
-        Programm p;
+        Programm p(wahl.uebersetzung.sprache());
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
         k.show();
@@ -674,7 +674,7 @@ private slots:
         QFETCH(int, sprache);
         QFETCH(QString, text);
         Sprachwahl wahl(static_cast<Sprache>(sprache));
-        Programm p;
+        Programm p(wahl.uebersetzung.sprache());
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
         k.fehlergrenze().probe = [](const char* ort) {

@@ -171,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, cons
     t.strg = strg != 0;
     t.umschalt = umschalt != 0;
     t.meta = meta != 0;
-    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache);
+    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, seite->kern.grenze().meldung_offen());
     return static_cast<int>(b.was) | ((b.steuer + 1) << 4) | (b.wert << 12);
 }
 // A key (0) or the mouse (1) was pressed in the page; whether the focus mark shows now.
@@ -239,13 +239,13 @@ EMSCRIPTEN_KEEPALIVE int kw_groesse(int breite, int hoehe) { return packen(seite
 EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
     const Bedienung& b = seite->kern.bedienung();
     switch (i) {
-    case 0: return b.netz;
-    case 1: return b.schwarm;
-    case 2: return b.interaktion;
-    case 3: return b.reflexion;
-    case 4: return b.v_scroll;
-    case 5: return b.s_scroll;
-    case 6: return b.dt_scroll;
+    case 0: return b.wert(Ereignis::netz_box);
+    case 1: return b.wert(Ereignis::schwarm_box);
+    case 2: return b.wert(Ereignis::interaktion_box);
+    case 3: return b.wert(Ereignis::reflexion_box);
+    case 4: return b.wert(Ereignis::v_scroll);
+    case 5: return b.wert(Ereignis::s_scroll);
+    case 6: return b.wert(Ereignis::dt_scroll);
     case 7: return b.breite;
     case 8: return b.hoehe;
     default: return 0;
