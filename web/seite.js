@@ -4,10 +4,9 @@
 // be woken. It decides nothing of the program. Its parts come before it in the
 // page's script, joined by the page's build (packen.py): the words, the core's
 // interface, the controls, the text interface, the error report, the picture,
-// the layout, the scroll bar, keys and focus, and the clock.
-//   beobachter: told of the page's parts, its pictures and its wake-ups (the
-//   test page's hooks; the page a person opens passes none)
-async function seiteStarten(beobachter = {}) {
+// the layout, the scroll bar, keys and focus, and the clock. It names no
+// control: it binds each by walking the core's table.
+async function seiteStarten() {
   const $ = (id) => document.getElementById(id);
   const titel = $("titel"), dialog = $("Kwiekform");
   let kern = null;
@@ -19,20 +18,22 @@ async function seiteStarten(beobachter = {}) {
     await text.geladen();
     const M = await KwiekModul({ kwiekText: text.kwiekText, kwiekMeldung: meldung.kwiekMeldung });
     kern = kernAnbinden(M);
-    const bild = bildAnbinden({ M, gezeigt: () => beobachter.bild?.() });
+    const bild = bildAnbinden({ M });
 
-    // ---- what the core answers
-    const antwort = (a) => {
+    // ---- what the core answers; after an event (not a wake-up: a tick changes
+    // no control) the controls show the values the core holds.
+    const antwort = (a, werte = true) => {
       const w = kern.lesen(a);
       if (w.bild) bild.schulden();
       if (w.anzeigen) zeigen();
       if (w.schliessen) schliessen();
       if (w.ende) ende();
-      abgleichen();
+      if (werte) abgleichen();
       uhr.planen();
       return a;
     };
-    const ereignis = (name, wert = 0) => (beendet ? 0 : antwort(M._kw_ereignis(kern.nummer(name), wert, kern.jetzt())));
+    // A control of the table changed to wert, or pressed.
+    const stellen = (n, wert = 0) => (beendet ? 0 : antwort(M._kw_steuer_ereignis(n, wert, kern.jetzt())));
 
     // ---- the program, in the browser's first language; the page shows once it speaks it
     const erste = kern.starten(navigator.languages?.[0] ?? navigator.language ?? "");
@@ -41,41 +42,45 @@ async function seiteStarten(beobachter = {}) {
     const steuer = steuerAnbinden(kern);
     steuer.beschriften();
     document.documentElement.classList.remove("laedt");
-    tasten = tastenAnbinden({ kern, steuer, ereignis, beendet: () => beendet });
+    tasten = tastenAnbinden({ kern, steuer, stellen, beendet: () => beendet });
 
-    // ---- the controls: each shows the state the core holds, and hands its changes in
-    const boxen = ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].map($);
-    for (const b of boxen) b.addEventListener("change", () => ereignis(b.dataset.ereignis, b.checked ? 1 : 0));
-    const schieber = ["v_scroll", "s_scroll", "dt_scroll"].map((id) => new Schieber($(id), (w) => ereignis($(id).dataset.ereignis, w)));
-    const stop = $("Panel2s");
+    // ---- the controls, by their kinds: each shows the state the core holds, and hands its changes in
+    const boxen = steuer.alle("kasten");
+    for (const b of boxen) b.el.addEventListener("change", () => stellen(b.nummer, b.el.checked ? 1 : 0));
+    const schieber = steuer.alle("schieber").map((s) => ({ ...s, schieber: new Schieber(s.el, s.min, s.max, (w) => stellen(s.nummer, w)) }));
+    const umschalter = steuer.alle("knopf").filter((k) => k.umschalter);
     const abgleichen = () => {
       if (beendet) return;
       for (const b of boxen) {
-        const an = M._kw_wert(steuer.nummer(b)) !== 0;
-        if (b.checked !== an) b.checked = an;
+        const an = kern.wert(b.nummer) !== 0;
+        if (b.el.checked !== an) b.el.checked = an;
       }
-      for (const s of schieber) s.setzen(M._kw_wert(steuer.nummer(s.el)));
-      const gedrueckt = M._kw_wert(steuer.nummer(stop)) !== 0 ? "true" : "false"; // written only when it changes: every frame passes here
-      if (stop.getAttribute("aria-pressed") !== gedrueckt) stop.setAttribute("aria-pressed", gedrueckt);
+      for (const s of schieber) s.schieber.setzen(kern.wert(s.nummer));
+      for (const k of umschalter) {
+        const gedrueckt = kern.wert(k.nummer) !== 0 ? "true" : "false";
+        if (k.el.getAttribute("aria-pressed") !== gedrueckt) k.el.setAttribute("aria-pressed", gedrueckt);
+      }
     };
-    for (const t of document.querySelectorAll(".tafel")) {
+    for (const k of steuer.alle("knopf")) {
+      const t = k.el;
       t.addEventListener("pointerdown", () => t.classList.add("gedrueckt"));
       for (const art of ["pointerup", "pointerleave", "pointercancel"]) t.addEventListener(art, () => t.classList.remove("gedrueckt"));
-      t.addEventListener("click", () => ereignis(t.dataset.ereignis));
+      t.addEventListener("click", () => stellen(k.nummer));
     }
-    $("schliessen").addEventListener("click", () => ereignis("zurueck_panel"));
+    $("schliessen").addEventListener("click", () => (beendet ? 0 : antwort(M._kw_schliessen(kern.jetzt()))));
 
     // ---- the layout: the plot's size to the core, the whole picture anew
-    const beschriftung = (fenster, name) => kern.beschriftung(kern.steuer(fenster, name));
-    const masse = text.masse(beschriftung(kern.TITEL, "Label1"), [beschriftung(kern.TITEL, "Panel2"), beschriftung(kern.TITEL, "Panel1")]);
+    // The fonts' measures: the title's letters (the widest of the title window's
+    // texts), the widest caption of its panels.
+    const imTitel = (art) => kern.tabelle.filter((s) => s.fenster === kern.TITEL && s.art === art).map((s) => kern.beschriftung(s.nummer));
+    const masse = text.masse(imTitel("titel"), imTitel("knopf"));
     const lage = lageAnbinden({
       kern,
       steuer,
       masse: () => masse,
       groesse(b, h) {
-        for (const s of schieber) s.neu = true;
-        if (M._kw_bedienung(7) !== b || M._kw_bedienung(8) !== h) antwort(M._kw_groesse(b, h));
-        abgleichen();
+        for (const s of schieber) s.schieber.neu = true;
+        antwort(M._kw_groesse(b, h));
         bild.schulden();
         uhr.planen();
       },
@@ -88,7 +93,7 @@ async function seiteStarten(beobachter = {}) {
       lage.einpassen();
       tasten.fensterZeigt(kern.SIMULATION);
       // Shown and active: its activation handler runs once.
-      antwort(M._kw_ereignis(kern.nummer("zeigen"), 0, kern.jetzt()));
+      antwort(M._kw_zeigen(kern.jetzt()));
     }
     function schliessen() {
       dialog.hidden = true;
@@ -110,18 +115,16 @@ async function seiteStarten(beobachter = {}) {
       bildFaellig,
       wecken() {
         if (beendet) return;
-        antwort(M._kw_wecken(kern.jetzt()));
+        antwort(M._kw_wecken(kern.jetzt()), false);
         if (bildFaellig()) bild.zeigen();
-        beobachter.rahmen?.();
       },
     });
 
-    beobachter.bereit?.({ modul: M, ereignis, nummer: kern.nummer, rechtecke: bild.rechtecke, meldung: meldung.kwiekMeldung });
     antwort(erste);
     lage.einpassen();
     bild.neueSkala(() => uhr.planen());
     await $("Image1").decode().catch(() => {});
-    uhr.starten(() => beobachter.erstesBild?.(performance.now()));
+    uhr.starten();
   } catch (e) {
     console.error(e);
     document.documentElement.classList.remove("laedt");

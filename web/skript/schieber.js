@@ -1,11 +1,12 @@
 // A horizontal scroll bar of the designed kind: arrows, a track that steps by
 // a page, a thumb to drag, the wheel (its keys are the core's: tasten.js). It
-// shows the value it is given (setzen) and hands every change to aendern.
+// shows the value it is given (setzen) and hands every change to aendern;
+// its range (min to max) is the core's table's.
 class Schieber {
-  constructor(el, aendern) {
+  constructor(el, min, max, aendern) {
     this.el = el;
-    this.min = +el.getAttribute("aria-valuemin");
-    this.max = +el.getAttribute("aria-valuemax");
+    this.min = min;
+    this.max = max;
     this.wert = this.min;
     this.neu = true;
     this.melden = aendern;

@@ -3,11 +3,13 @@
 // round the window, a scroll bar's keys), where the focus goes when a window
 // shows and after an error report, and whether the focus mark shows. The page
 // only hands the press in and does what comes back.
-function tastenAnbinden({ kern, steuer, ereignis, beendet }) {
+function tastenAnbinden({ kern, steuer, stellen, beendet }) {
   const $ = (id) => document.getElementById(id);
   const titel = $("titel"), dialog = $("Kwiekform"), meldung = $("meldung");
   const aktivesFenster = () => (!meldung.hidden ? meldung : !dialog.hidden ? dialog : titel);
   const marke = (an) => document.body.classList.toggle("marke", an !== 0);
+  document.body.style.setProperty("--fokusabstand", kern.M._kw_fokusring(0) + "px");
+  document.body.style.setProperty("--fokusbreite", kern.M._kw_fokusring(1) + "px");
 
   // A press anywhere but on a control that takes the focus leaves the focus
   // where it is: panels, the plot, the title bar, a window behind take none on
@@ -31,7 +33,7 @@ function tastenAnbinden({ kern, steuer, ereignis, beendet }) {
     e.preventDefault();
     const el = steuer.element(b.steuer);
     if (b.was === "druecken") el?.click();
-    else if (b.was === "stellen") ereignis(el.dataset.ereignis, b.wert);
+    else if (b.was === "stellen") stellen(b.steuer, b.wert);
     else if (b.was === "fokus") el?.focus();
   });
   window.addEventListener("keyup", (e) => document.body.classList.toggle("alt", e.altKey));

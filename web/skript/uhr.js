@@ -17,12 +17,9 @@ function uhrAnbinden({ weckplan, bildFaellig, wecken }) {
     planen();
   }
   // The first wake-up at the first frame: the loop runs from there.
-  const starten = (erstes) => {
+  const starten = () => {
     bereit = geplant = true;
-    requestAnimationFrame(() => {
-      erstes();
-      rahmen();
-    });
+    requestAnimationFrame(rahmen);
   };
   return { planen, starten };
 }
