@@ -36,7 +36,7 @@ struct Szene {
         Bedienung b;
         b.breite = breite;
         b.hoehe = hoehe;
-        b.netz = b.interaktion = b.reflexion = true;
+        for (Ereignis e : {Ereignis::netz_box, Ereignis::interaktion_box, Ereignis::reflexion_box}) b.setzen(e, 1);
         b.grund = 0x00EFEFEF;
         kern.erschaffen(b);
         z.anzahl = anzahl;

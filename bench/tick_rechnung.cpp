@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     Fehlergrenze grenze;
     Kern kern(grenze, {[] { return 0u; }});
     Bedienung b;
-    b.netz = b.interaktion = b.reflexion = true;
+    for (Ereignis e : {Ereignis::netz_box, Ereignis::interaktion_box, Ereignis::reflexion_box}) b.setzen(e, 1);
     kern.erschaffen(b);
     kern.ereignis(Ereignis::fensterreset);
     std::vector<double> runden;

@@ -30,8 +30,17 @@ enum class Ereignis : std::uint8_t {
     tick,            // one tick of Timer1
     neuzeichnen,     // vektorenzeichnen called on its own
     fensterreset,    // FormActivate called on its own
+#ifdef KWIEK_PRUEFKASTEN
+    pruef_box,       // the check box of a test build alone: its state, no handler
+#endif
 };
+#ifdef KWIEK_PRUEFKASTEN
+inline constexpr bool pruefkasten = true;
+inline constexpr int ereignis_zahl = static_cast<int>(Ereignis::pruef_box) + 1;
+#else
+inline constexpr bool pruefkasten = false;
 inline constexpr int ereignis_zahl = static_cast<int>(Ereignis::fensterreset) + 1;
+#endif
 
 // The operations the handlers are made of.
 enum class Schritt : std::uint8_t {
@@ -76,6 +85,9 @@ constexpr Handler handler(Ereignis e) {
     case Ereignis::tick: return {"Timer1Timer", {S::tick, S::keiner}};
     case Ereignis::neuzeichnen: return {"vektorenzeichnen", {S::zeichnen, S::keiner}};
     case Ereignis::fensterreset: return {"FormActivate", {S::fensterreset, S::keiner}};
+#ifdef KWIEK_PRUEFKASTEN
+    case Ereignis::pruef_box: return {"", {S::keiner, S::keiner}};
+#endif
     }
     return {"", {S::keiner, S::keiner}};
 }

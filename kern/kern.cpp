@@ -12,80 +12,100 @@ Kern::Kern(Fehlergrenze& grenze, Uhren uhren)
       leinwand_(b_.breite, b_.hoehe, b_.grund, b_.schrift, b_.schriftfarbe), plot_(z_, leinwand_) {}
 
 Antwort Kern::erschaffen(const Bedienung& layout, Timerentwurf timer, std::int64_t jetzt_ns) {
-    const std::uint64_t fassung = leinwand_.fassung();
+    const Vorher v = vorher();
     b_ = layout;
     // The layout's values as every later change: inside their controls' ranges.
-    setzen(Ereignis::v_scroll, b_.v_scroll);
-    setzen(Ereignis::s_scroll, b_.s_scroll);
-    setzen(Ereignis::dt_scroll, b_.dt_scroll);
+    for (int i = 0; i < steuer_zahl; ++i)
+        b_.werte[static_cast<std::size_t>(i)] = in_bereich(steuerelemente[static_cast<std::size_t>(i)], b_.werte[static_cast<std::size_t>(i)]);
     leinwand_ = Leinwand(b_.breite, b_.hoehe, b_.grund, b_.schrift, b_.schriftfarbe);
     intervall(timer.intervall_ms, jetzt_ns);
     schalten(timer.an, jetzt_ns);
-    grenze_.behandle("FormCreate", [this] { anlegen(z_, zufall_, regler(), b_.schwarm); });
-    return antwort(fassung, 0);
+    grenze_.behandle("FormCreate", [this] { anlegen(z_, zufall_, regler(), b_.wert(Ereignis::schwarm_box) != 0); });
+    return antwort(v, 0);
 }
 
-Regler Kern::regler() const { return {b_.v_scroll, b_.s_scroll, b_.dt_scroll, b_.breite, b_.hoehe}; }
+Regler Kern::regler() const {
+    return {b_.wert(Ereignis::v_scroll), b_.wert(Ereignis::s_scroll), b_.wert(Ereignis::dt_scroll), b_.breite, b_.hoehe};
+}
 
-Antwort Kern::antwort(std::uint64_t fassung_vorher, int ticks) const {
-    return {leinwand_.fassung() != fassung_vorher, laeuft_, fenster_, anzeigen_, schliessen_, ende_, ticks};
+Antwort Kern::antwort(const Vorher& v, int ticks) const {
+    Antwort a;
+    a.bild = leinwand_.fassung() != v.fassung;
+    a.laeuft = laeuft_;
+    a.fenster = fenster_;
+    a.anzeigen = anzeigen_;
+    a.schliessen = schliessen_;
+    a.ende = ende_;
+    a.ticks = ticks;
+    a.werte = werte();
+    for (int i = 0; i < steuer_zahl; ++i)
+        if (a.werte[static_cast<std::size_t>(i)] != v.werte[static_cast<std::size_t>(i)]) a.geaendert |= 1u << i;
+    a.fokus = fokus_;
+    a.weckplan = weckplan();
+    return a;
 }
 
 void Kern::setzen(Ereignis e, int roh) {
-    const Steuerelement* s = steuer_fuer(e);
-    const int wert = s ? in_bereich(*s, roh) : roh;
-    switch (e) {
-    case Ereignis::netz_box: b_.netz = wert != 0; break;
-    case Ereignis::schwarm_box: b_.schwarm = wert != 0; break;
-    case Ereignis::interaktion_box: b_.interaktion = wert != 0; break;
-    case Ereignis::reflexion_box: b_.reflexion = wert != 0; break;
-    case Ereignis::v_scroll: b_.v_scroll = wert; break;
-    case Ereignis::s_scroll: b_.s_scroll = wert; break;
-    case Ereignis::dt_scroll: b_.dt_scroll = wert; break;
-    case Ereignis::zeigen: fenster_ = Fensterlage::simulation; break; // it shows, and takes the keys
-    default: break;
-    }
+    if (e == Ereignis::zeigen) fenster_ = Fensterlage::simulation; // it shows, and takes the keys
+    const int i = steuer_nummer_fuer(e);
+    if (i < 0 || steuerelemente[static_cast<std::size_t>(i)].art == Art::knopf) return; // a press has no state of its own
+    b_.werte[static_cast<std::size_t>(i)] = in_bereich(steuerelemente[static_cast<std::size_t>(i)], roh);
 }
 
 int Kern::wert(int steuer) const {
-    const Steuerelement& s = steuerelemente[static_cast<std::size_t>(steuer)];
-    switch (s.ereignis.value_or(Ereignis::neuzeichnen)) {
-    case Ereignis::netz_box: return b_.netz;
-    case Ereignis::schwarm_box: return b_.schwarm;
-    case Ereignis::interaktion_box: return b_.interaktion;
-    case Ereignis::reflexion_box: return b_.reflexion;
-    case Ereignis::v_scroll: return b_.v_scroll;
-    case Ereignis::s_scroll: return b_.s_scroll;
-    case Ereignis::dt_scroll: return b_.dt_scroll;
-    case Ereignis::stop_panel: return laeuft_ ? 0 : 1; // pressed in while the swarm stands
-    default: return s.wert;
-    }
+    if (steuer < 0 || steuer >= steuer_zahl) return 0;
+    if (steuerelemente[static_cast<std::size_t>(steuer)].ereignis == Ereignis::stop_panel) return laeuft_ ? 0 : 1; // pressed in while the swarm stands
+    return b_.werte[static_cast<std::size_t>(steuer)];
+}
+
+std::array<int, steuer_zahl> Kern::werte() const {
+    std::array<int, steuer_zahl> w{};
+    for (int i = 0; i < steuer_zahl; ++i) w[static_cast<std::size_t>(i)] = wert(i);
+    return w;
 }
 
 Antwort Kern::ereignis(Ereignis e, int wert, std::optional<std::int64_t> jetzt_ns) {
     if (jetzt_ns) jetzt_ns_ = *jetzt_ns;
-    const std::uint64_t fassung = leinwand_.fassung();
+    const Vorher v = vorher();
     const std::uint64_t ticks = ticks_;
     anzeigen_ = schliessen_ = false;
+    fokus_.reset();
     // The control has its new state before its handler runs, whatever the handler does.
     setzen(e, wert);
     const Handler h = handler(e);
-    if (h.schritte[0] == Schritt::keiner) return antwort(fassung, 0); // no handler: the state alone
+    if (h.schritte[0] == Schritt::keiner) return antwort(v, 0); // no handler: the state alone
     grenze_.behandle(h.name, [&] {
         for (Schritt s : h.schritte) ausfuehren(s);
     });
-    return antwort(fassung, static_cast<int>(ticks_ - ticks));
+    return antwort(v, static_cast<int>(ticks_ - ticks));
+}
+
+Antwort Kern::stellen(int steuer, int wert, std::optional<std::int64_t> jetzt_ns) {
+    if (steuer < 0 || steuer >= steuer_zahl || !steuerelemente[static_cast<std::size_t>(steuer)].ereignis) {
+        if (jetzt_ns) jetzt_ns_ = *jetzt_ns;
+        fokus_.reset();
+        anzeigen_ = schliessen_ = false;
+        return antwort(vorher(), 0);
+    }
+    return ereignis(*steuerelemente[static_cast<std::size_t>(steuer)].ereignis, wert, jetzt_ns);
+}
+
+Antwort Kern::druecken(int steuer, std::optional<std::int64_t> jetzt_ns) {
+    const bool kasten = steuer >= 0 && steuer < steuer_zahl && steuerelemente[static_cast<std::size_t>(steuer)].art == Art::kasten;
+    return stellen(steuer, kasten ? !this->wert(steuer) : 0, jetzt_ns);
 }
 
 // The redraw sets dt and the arrow scale from their scroll bars, then draws.
-void Kern::zeichnen() { neuzeichnen(z_, plot_, b_.v_scroll, b_.dt_scroll, b_.netz); }
+void Kern::zeichnen() {
+    neuzeichnen(z_, plot_, b_.wert(Ereignis::v_scroll), b_.wert(Ereignis::dt_scroll), b_.wert(Ereignis::netz_box) != 0);
+}
 
 void Kern::ausfuehren(Schritt s) {
     switch (s) {
     case Schritt::keiner: break;
     case Schritt::verwerfen: leinwand_.verwerfen(); break;
     case Schritt::fensterreset: fensterzuruecksetzen(z_, zufall_, regler(), uhren_.tageszeit()); break;
-    case Schritt::generieren: schwarmerzeugen(z_, zufall_, regler(), b_.schwarm); break;
+    case Schritt::generieren: schwarmerzeugen(z_, zufall_, regler(), b_.wert(Ereignis::schwarm_box) != 0); break;
     case Schritt::zeichnen: zeichnen(); break;
     case Schritt::mitte:
         fenster_auf_schwarmmitte(z_, regler());
@@ -95,10 +115,12 @@ void Kern::ausfuehren(Schritt s) {
     case Schritt::schliessen:
         fenster_ = Fensterlage::titel;
         schliessen_ = true;
+        fokus_ = fokus_beim_zeigen(Fensterlage::titel);
         break;
     case Schritt::anzeigen:
         fenster_ = Fensterlage::simulation;
         anzeigen_ = true;
+        fokus_ = fokus_beim_zeigen(Fensterlage::simulation);
         break;
     case Schritt::beenden:
         ende_ = true;
@@ -106,8 +128,8 @@ void Kern::ausfuehren(Schritt s) {
         break;
     case Schritt::tick:
         ++ticks_;
-        zeitschritt(z_, b_.reflexion);
-        if (b_.interaktion) interaktion_mit_pfeilen(z_, plot_);
+        zeitschritt(z_, b_.wert(Ereignis::reflexion_box) != 0);
+        if (b_.wert(Ereignis::interaktion_box) != 0) interaktion_mit_pfeilen(z_, plot_);
         grenze_.pruefpunkt("Timer1Timer: vor dem Neuzeichnen");
         zeichnen();
         break;
@@ -115,17 +137,19 @@ void Kern::ausfuehren(Schritt s) {
 }
 
 Antwort Kern::groesse(int breite, int hoehe) {
-    const std::uint64_t fassung = leinwand_.fassung();
+    const Vorher v = vorher();
+    fokus_.reset();
     b_.breite = breite;
     b_.hoehe = hoehe;
     leinwand_.groesse(breite, hoehe);
-    return antwort(fassung, 0);
+    return antwort(v, 0);
 }
 
 Antwort Kern::wecken(std::int64_t jetzt_ns) {
     jetzt_ns_ = jetzt_ns;
-    const std::uint64_t fassung = leinwand_.fassung();
-    if (!laeuft_ || tickt_) return antwort(fassung, 0);
+    const Vorher v = vorher();
+    if (!tickt_) fokus_.reset();
+    if (!laeuft_ || tickt_) return antwort(v, 0);
     struct Sperre {
         bool& b;
         ~Sperre() { b = false; }
@@ -136,17 +160,19 @@ Antwort Kern::wecken(std::int64_t jetzt_ns) {
         ereignis(Ereignis::tick);
         ++gelaufen;
     }
-    return antwort(fassung, gelaufen);
+    return antwort(v, gelaufen);
 }
 
 Antwort Kern::schalten(bool an, std::int64_t jetzt_ns) {
+    const Vorher v = vorher();
+    fokus_.reset();
     jetzt_ns_ = jetzt_ns;
     if (an != laeuft_) {
         laeuft_ = an;
         ++einschaltung_;
         if (an) takt_.starte(jetzt_ns);
     }
-    return antwort(leinwand_.fassung(), 0);
+    return antwort(v, 0);
 }
 
 void Kern::intervall(int ms, std::int64_t jetzt_ns) {
@@ -161,11 +187,11 @@ Weckplan Kern::weckplan() const {
     return {Weckplan::Art::nach_ms, std::max(verborgen_ms, intervall_ms_)};
 }
 
-Bedeutung Kern::taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache) const {
+Bedeutung Kern::taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache, bool meldung) const {
     Tastenlage l;
     l.wo = wo;
     l.aktiv = fenster_;
-    l.meldung = grenze_.meldung_offen();
+    l.meldung = meldung;
     l.fokus = fokus;
     l.wert = fokus >= 0 ? wert(fokus) : 0;
     l.sprache = sprache;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,23 +19,6 @@
 
 namespace kwiek {
 
-// What an event changed, for the front end to show.
-struct Antwort {
-    bool bild = false;     // the canvas holds another picture
-    bool laeuft = false;   // the timer is on
-    Fensterlage fenster = Fensterlage::titel; // which window shows now
-    bool anzeigen = false; // show the simulation window modally
-    bool schliessen = false; // close the simulation window
-    bool ende = false;     // the program is to end
-    int ticks = 0;         // ticks run by this event
-};
-
-// The time of day in UTC for the reseed, read at the moment the window reset
-// runs (a platform interface of its own, like the system clock it reads).
-struct Uhren {
-    std::function<std::uint32_t()> tageszeit = [] { return tageszeit_ms(); };
-};
-
 // When the core wants to be woken next: at the screen's next frame (but not
 // sooner than ms), in ms, or not until an event.
 struct Weckplan {
@@ -46,6 +30,33 @@ struct Weckplan {
 // Between wake-ups while the simulation window is hidden: well inside the
 // ticks one wake-up may run, so that nothing is dropped on a merely busy machine.
 inline constexpr int verborgen_ms = 50;
+
+// What an event changed, for the front end to show.
+struct Antwort {
+    bool bild = false;     // the canvas holds another picture
+    bool laeuft = false;   // the timer is on
+    Fensterlage fenster = Fensterlage::titel; // which window shows now
+    bool anzeigen = false; // show the simulation window modally
+    bool schliessen = false; // close the simulation window
+    bool ende = false;     // the program is to end
+    int ticks = 0;         // ticks run by this event
+    // Every control's value after the event, by the table's numbers, and
+    // which of them the event changed (bit i for control i): a face shows
+    // these and sends none of them back.
+    std::array<int, steuer_zahl> werte{};
+    std::uint32_t geaendert = 0;
+    // Where the focus goes: a control's number, -1 for none; empty where it stays.
+    std::optional<int> fokus;
+    Weckplan weckplan;     // when to wake the core next
+    bool hat_geaendert(int steuer) const { return (geaendert >> steuer & 1u) != 0; }
+};
+static_assert(steuer_zahl <= 32, "Antwort::geaendert holds a bit for every control");
+
+// The time of day in UTC for the reseed, read at the moment the window reset
+// runs (a platform interface of its own, like the system clock it reads).
+struct Uhren {
+    std::function<std::uint32_t()> tageszeit = [] { return tageszeit_ms(); };
+};
 
 // The program's behaviour: its one swarm state and random source, the canvas
 // and the plot, the clock, and the state of every control. A front end hands
@@ -67,6 +78,13 @@ public:
     // nanoseconds; without it, the last time the core was told ("Stop" counts
     // its ticks afresh from it).
     Antwort ereignis(Ereignis e, int wert = 0, std::optional<std::int64_t> jetzt_ns = {});
+    // A control of the table set to wert (a check box ticked or not, a scroll
+    // bar moved): the event its row names, with that value brought into its
+    // range. A control that sends no event changes nothing.
+    Antwort stellen(int steuer, int wert, std::optional<std::int64_t> jetzt_ns = {});
+    // A control of the table pressed: a panel's event; a check box changes to
+    // its other state, as a click does.
+    Antwort druecken(int steuer, std::optional<std::int64_t> jetzt_ns = {});
     // The plot area takes a new size, as the window's geometry gives it: the
     // canvas hears of it here alone. What was drawn stays where it was.
     Antwort groesse(int breite, int hoehe);
@@ -84,15 +102,18 @@ public:
     Weckplan weckplan() const;
 
     // What a key press means in window wo, whose control fokus (-1 none) has
-    // the focus; sprache is the language the front end speaks.
-    Bedeutung taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache) const;
+    // the focus; sprache is the language the front end speaks, meldung whether
+    // the face shows an error report now (which takes every key itself).
+    Bedeutung taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache, bool meldung) const;
     // A key or the mouse was pressed in a window of the program; whether the focus mark shows.
     void eingabe(Eingabe e) { fokusmarke_ = fokusmarke_nach(e); }
     bool fokusmarke() const { return fokusmarke_; }
     // Where the focus goes when window f shows (and the title window after "Zurück").
     static int fokus_beim_zeigen(Fensterlage f) { return erster_fokus(f); }
-    // A control's value as the core holds it (a check box 0 or 1), by its number in the table.
+    // A control's value as the core holds it (a check box 0 or 1, "Stop" 1
+    // while pressed in), by its number in the table; all of them at once.
     int wert(int steuer) const;
+    std::array<int, steuer_zahl> werte() const;
 
     const Bedienung& bedienung() const { return b_; }
     const Zustand& zustand() const { return z_; }
@@ -109,7 +130,12 @@ public:
     Fehlergrenze& grenze() { return grenze_; }
 
 private:
-    Antwort antwort(std::uint64_t fassung_vorher, int ticks) const;
+    struct Vorher {
+        std::uint64_t fassung;
+        std::array<int, steuer_zahl> werte;
+    };
+    Vorher vorher() const { return {leinwand_.fassung(), werte()}; }
+    Antwort antwort(const Vorher& v, int ticks) const;
     void ausfuehren(Schritt s);
     void setzen(Ereignis e, int wert);
     Regler regler() const;
@@ -131,6 +157,7 @@ private:
     std::uint64_t einschaltung_ = 0;
     Fensterlage fenster_ = Fensterlage::titel;
     bool anzeigen_ = false, schliessen_ = false; // asked of the front end by the event under way
+    std::optional<int> fokus_;                    // where the event under way sends the focus
     bool ende_ = false;
     std::uint64_t ticks_ = 0;
 };

@@ -117,7 +117,7 @@ Lage titellage(int breite, int hoehe, const Schriftmasse& m) {
     Lage l;
     const int start = steuer_nummer(Fensterlage::titel, "Panel2"), ende = steuer_nummer(Fensterlage::titel, "Panel1");
     const Feld s = eintrag(start).entwurf, e = eintrag(ende).entwurf;
-    const int mindestbreite = m.knopftext + 2 * (1 + 3 + 3);
+    const int mindestbreite = m.knopftext + knopfrahmen;
     const int h = s.hoehe;
     const int oben = titel_boden() + rand; // the highest a panel may stand
     const int b = std::min(s.breite, (breite - 3 * rand) / 2);
@@ -159,7 +159,7 @@ Lage lage(Fensterlage f, int breite, int hoehe, const Schriftmasse& m) {
 Feld mindestgroesse(Fensterlage f, const Schriftmasse& m) {
     if (f == Fensterlage::simulation) return {0, 0, tafel_breite + plot_mindestens, mindesthoehe_daneben(m)};
     const int h = steuerelemente[static_cast<std::size_t>(steuer_nummer(Fensterlage::titel, "Panel2"))].entwurf.hoehe;
-    return {0, 0, 2 * (m.knopftext + 2 * (1 + 3 + 3)) + 3 * rand, titel_boden() + rand + h + rand};
+    return {0, 0, 2 * (m.knopftext + knopfrahmen) + 3 * rand, titel_boden() + rand + h + rand};
 }
 
 Feld platzieren(const Feld& rahmen, const Feld& verfuegbar) {

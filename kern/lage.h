@@ -25,10 +25,14 @@ inline constexpr int rand = 8;             // kept free along a window's edges a
 inline constexpr int knopf_entwurfshoehe = 41;
 inline constexpr int plot_mindestens = 100; // the least the plot keeps of each side
 
-// The least height a panel button keeps: its caption inside the border and the
-// two bevels of 3 pixels each, never more than designed.
+// What a panel button's frame takes of its size, across and down: on either
+// side its single-line border and its outer and inner bevel of 3 pixels each.
+inline constexpr int knopfrahmen = 2 * (1 + 3 + 3);
+
+// The least height a panel button keeps: its caption inside its frame, never
+// more than designed.
 constexpr int knopf_mindesthoehe(const Schriftmasse& m) {
-    const int h = m.zeile + 2 * (1 + 3 + 3);
+    const int h = m.zeile + knopfrahmen;
     return h < knopf_entwurfshoehe ? h : knopf_entwurfshoehe;
 }
 

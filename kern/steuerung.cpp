@@ -68,6 +68,8 @@ int unterstrichen(int steuer, Sprache s) {
     return -1;
 }
 
+int unterstreichung(int steuer, Sprache s, bool alt_gehalten) { return alt_gehalten ? unterstrichen(steuer, s) : -1; }
+
 std::vector<std::string> tastennamen(int steuer, Sprache s) {
     std::vector<std::string> t;
     if (const char k = kuerzel(steuer, s)) t.push_back(std::string("Alt+") + k);
@@ -103,10 +105,10 @@ Bedeutung bedeutung(const Tastenlage& lage, const Tastendruck& t) {
         switch (t.taste) {
         case Taste::links:
         case Taste::hoch:
-        case Taste::bild_hoch: wert -= 1; break;
+        case Taste::bild_hoch: wert -= t.taste == Taste::bild_hoch ? s.seite : s.schritt; break;
         case Taste::rechts:
         case Taste::runter:
-        case Taste::bild_runter: wert += 1; break;
+        case Taste::bild_runter: wert += t.taste == Taste::bild_runter ? s.seite : s.schritt; break;
         case Taste::pos1: wert = s.min; break;
         case Taste::ende: wert = s.max; break;
         default: return {};

@@ -54,16 +54,24 @@ struct Steuerelement {
     bool umschalter = false;          // a panel that switches something on and off
     Farbe farbe = schwarz;            // of a title's letters
     Feld entwurf{};                   // in its panel (simulation window) or picture (title), as designed
+    // A scroll bar's steps: an arrow's click (and an arrow key), a click into
+    // the track (and Page Up/Down), and a notch of the mouse wheel.
+    int schritt = 0, seite = 0, raste = 0;
 };
 
-inline constexpr std::array<Steuerelement, 19> steuerelemente{{
+// The scroll bars' steps. A notch of the wheel asks for raste steps; the
+// desktop's toolkit moves a scroll bar by at most a page step a notch, so
+// there a notch moves it one step, while the page moves it all three.
+inline constexpr int schieber_schritt = 1, schieber_seite = 1, schieber_raste = 3;
+
+inline constexpr std::array<Steuerelement, 19 + (pruefkasten ? 1 : 0)> steuerelemente{{
     {"CheckBox1", Fensterlage::simulation, Art::kasten, Ereignis::netz_box, 0, 1, 0, 0, "Netz zeichnen", 0, -1, false, false, schwarz, {16, 8, 121, 17}},
     {"schwarmbox", Fensterlage::simulation, Art::kasten, Ereignis::schwarm_box, 0, 1, 1, 1, "Schwarm", 0, -1, false, false, schwarz, {16, 32, 97, 17}},
-    {"v_scroll", Fensterlage::simulation, Art::schieber, Ereignis::v_scroll, 0, 100, 10, 2, "v- Masstab", 0, -1, false, false, schwarz, {16, 72, 121, 17}},
+    {"v_scroll", Fensterlage::simulation, Art::schieber, Ereignis::v_scroll, 0, 100, 10, 2, "v- Masstab", 0, -1, false, false, schwarz, {16, 72, 121, 17}, schieber_schritt, schieber_seite, schieber_raste},
     {"Label1", Fensterlage::simulation, Art::beschriftung, std::nullopt, 0, 0, 0, -1, "v- Masstab", 0, -1, false, false, schwarz, {48, 96, 61, 15}},
-    {"s_scroll", Fensterlage::simulation, Art::schieber, Ereignis::s_scroll, 1, 100, 10, 3, "s- Masstab", 0, -1, false, false, schwarz, {16, 120, 121, 17}},
+    {"s_scroll", Fensterlage::simulation, Art::schieber, Ereignis::s_scroll, 1, 100, 10, 3, "s- Masstab", 0, -1, false, false, schwarz, {16, 120, 121, 17}, schieber_schritt, schieber_seite, schieber_raste},
     {"Label2", Fensterlage::simulation, Art::beschriftung, std::nullopt, 0, 0, 0, -1, "s- Masstab", 0, -1, false, false, schwarz, {48, 144, 60, 15}},
-    {"dt_scroll", Fensterlage::simulation, Art::schieber, Ereignis::dt_scroll, 1, 100, 10, 5, "dt", 0, -1, false, false, schwarz, {24, 200, 113, 17}},
+    {"dt_scroll", Fensterlage::simulation, Art::schieber, Ereignis::dt_scroll, 1, 100, 10, 5, "dt", 0, -1, false, false, schwarz, {24, 200, 113, 17}, schieber_schritt, schieber_seite, schieber_raste},
     {"Label3", Fensterlage::simulation, Art::beschriftung, std::nullopt, 0, 0, 0, -1, "dt", 0, -1, false, false, schwarz, {152, 200, 11, 15}},
     {"interaktion", Fensterlage::simulation, Art::kasten, Ereignis::interaktion_box, 0, 1, 0, 4, "Interaktion", 0, -1, false, false, schwarz, {24, 240, 97, 17}},
     {"reflexionsbox", Fensterlage::simulation, Art::kasten, Ereignis::reflexion_box, 0, 1, 1, 6, "Reflexion", 0, -1, false, false, schwarz, {24, 272, 97, 17}},
@@ -78,6 +86,11 @@ inline constexpr std::array<Steuerelement, 19> steuerelemente{{
     {"Label1", Fensterlage::titel, Art::titel, std::nullopt, 0, 0, 0, -1, "Dirizodivi Kwiekreigen", 0, -1, false, false, blau, {44, 14, 646, 73}},
     {"Panel2", Fensterlage::titel, Art::knopf, Ereignis::start_panel, 0, 0, 0, -1, "Start", 'S', -1, true, false, schwarz, {40, 487, 193, 41}},
     {"Panel1", Fensterlage::titel, Art::knopf, Ereignis::ende_panel, 0, 0, 0, -1, "Ende", 'E', -1, false, false, schwarz, {504, 487, 193, 41}},
+#ifdef KWIEK_PRUEFKASTEN
+    // A test build's check box, in no stored layout: the faces build it from
+    // this row alone. Its caption reads alike in every language.
+    {"pruefkasten", Fensterlage::simulation, Art::kasten, Ereignis::pruef_box, 0, 1, 0, 7, "Test", 0, -1, false, false, schwarz, {24, 304, 97, 17}},
+#endif
 }};
 inline constexpr int steuer_zahl = static_cast<int>(steuerelemente.size());
 
@@ -88,10 +101,15 @@ constexpr int steuer_nummer(Fensterlage f, std::string_view name) {
     return -1;
 }
 constexpr const Steuerelement& steuer(Fensterlage f, std::string_view name) { return steuerelemente[steuer_nummer(f, name)]; }
+// The number of the control whose change or press is e, -1 for an event no control sends.
+constexpr int steuer_nummer_fuer(Ereignis e) {
+    for (int i = 0; i < steuer_zahl; ++i)
+        if (steuerelemente[static_cast<std::size_t>(i)].ereignis == e) return i;
+    return -1;
+}
 constexpr const Steuerelement* steuer_fuer(Ereignis e) {
-    for (const Steuerelement& s : steuerelemente)
-        if (s.ereignis == e) return &s;
-    return nullptr;
+    const int i = steuer_nummer_fuer(e);
+    return i < 0 ? nullptr : &steuerelemente[static_cast<std::size_t>(i)];
 }
 
 // The value a control can take nearest to wert: its range holds it.
@@ -109,6 +127,9 @@ char kuerzel(int steuer, Sprache s);
 // (a translated caption has letters of its own), else the first that begins
 // a word, else the first at all; -1 for none.
 int unterstrichen(int steuer, Sprache s);
+// The character of a caption that shows underlined now: the access letter's
+// (unterstrichen()) while Alt is held, none (-1) while it is not.
+int unterstreichung(int steuer, Sprache s, bool alt_gehalten);
 // Every key that presses a panel, the access key first, as "Alt+S", "Return", "Enter".
 std::vector<std::string> tastennamen(int steuer, Sprache s);
 

@@ -124,9 +124,9 @@ TEST_P(KernEreignis, TutWasSeinHandlerTut) {
         // a whole picture: grid and one arrow per bird, with dt and the arrow scale as the scroll bars stand
         const Bildinhalt b = inhalt(k);
         EXPECT_EQ(b.fehlende_pfeile, 0);
-        EXPECT_EQ(b.texte > 0, k.bedienung().netz);
-        EXPECT_EQ(z.dt, dt_aus(k.bedienung().dt_scroll));
-        EXPECT_EQ(z.vmasstab, k.bedienung().v_scroll);
+        EXPECT_EQ(b.texte > 0, k.bedienung().wert(Ereignis::netz_box));
+        EXPECT_EQ(z.dt, dt_aus(k.bedienung().wert(Ereignis::dt_scroll)));
+        EXPECT_EQ(z.vmasstab, k.bedienung().wert(Ereignis::v_scroll));
     }
     EXPECT_TRUE(a.laeuft);
     EXPECT_EQ(fx.grenze.fehler(), 0);
@@ -158,7 +158,7 @@ TEST(Kern, DieSteuerungHatIhrenNeuenStandVorIhremHandler) {
     k.ereignis(Ereignis::dt_scroll, 100);
     EXPECT_EQ(k.zustand().dt, 5.0);
     k.ereignis(Ereignis::schwarm_box, 0);
-    EXPECT_FALSE(k.bedienung().schwarm);
+    EXPECT_FALSE(k.bedienung().wert(Ereignis::schwarm_box));
     // scattered over the whole window of half width 20, no longer clustered near the origin
     double weitester = 0;
     for (int i = 1; i <= 50; ++i) weitester = std::max(weitester, std::fabs(k.zustand().x[i]));
@@ -325,7 +325,7 @@ TEST(Kern, FehlerEinmalGemeldetUndDasProgrammGehtWeiter) {
     };
     k.ereignis(Ereignis::dt_scroll, 30);
     EXPECT_EQ(grenze.gezeigt, 1);
-    EXPECT_EQ(k.bedienung().dt_scroll, 30); // the scroll bar moved all the same
+    EXPECT_EQ(k.bedienung().wert(Ereignis::dt_scroll), 30); // the scroll bar moved all the same
     grenze.probe = nullptr;
     jetzt += 8 * ms;
     EXPECT_EQ(k.wecken(jetzt).ticks, 4);
@@ -434,10 +434,10 @@ TEST(Kern, SoakOhneFenster) {
             const Ereignis e = static_cast<Ereignis>(wuerfel(ereignis_zahl));
             int wert = 0;
             switch (e) {
-            case Ereignis::netz_box: wert = !k.bedienung().netz; break;
-            case Ereignis::schwarm_box: wert = !k.bedienung().schwarm; break;
-            case Ereignis::interaktion_box: wert = !k.bedienung().interaktion; break;
-            case Ereignis::reflexion_box: wert = !k.bedienung().reflexion; break;
+            case Ereignis::netz_box: wert = !k.bedienung().wert(Ereignis::netz_box); break;
+            case Ereignis::schwarm_box: wert = !k.bedienung().wert(Ereignis::schwarm_box); break;
+            case Ereignis::interaktion_box: wert = !k.bedienung().wert(Ereignis::interaktion_box); break;
+            case Ereignis::reflexion_box: wert = !k.bedienung().wert(Ereignis::reflexion_box); break;
             case Ereignis::v_scroll: wert = wuerfel(101); break;
             case Ereignis::s_scroll:
             case Ereignis::dt_scroll: wert = 1 + wuerfel(100); break;
@@ -459,7 +459,7 @@ TEST(Kern, SoakOhneFenster) {
                 if (w.mitte) ort = Fensterort::mitte;
             }
             const std::string verletzt = erwartung.verletzt(k.zustand(), ort, w.gezeichnet && !gescheitert,
-                                                            k.bedienung().dt_scroll, k.bedienung().v_scroll);
+                                                            k.bedienung().wert(Ereignis::dt_scroll), k.bedienung().wert(Ereignis::v_scroll));
             ASSERT_TRUE(verletzt.empty()) << "seed " << seed << ", step " << schritt << ": " << verletzt;
         }
         EXPECT_GT(fehler, 100);

@@ -66,15 +66,107 @@ TEST(Steuerung, JedesSteuerelementEinmalUndImBereich) {
     EXPECT_TRUE(steuer(T, "Panel2").standard);
     // the layout's values as the core starts with them
     const Bedienung b;
-    EXPECT_FALSE(b.netz);
-    EXPECT_TRUE(b.schwarm);
-    EXPECT_FALSE(b.interaktion);
-    EXPECT_TRUE(b.reflexion);
-    EXPECT_EQ(b.v_scroll, 10);
-    EXPECT_EQ(b.s_scroll, 10);
-    EXPECT_EQ(b.dt_scroll, 10);
+    EXPECT_EQ(b.wert(Ereignis::netz_box), 0);
+    EXPECT_EQ(b.wert(Ereignis::schwarm_box), 1);
+    EXPECT_EQ(b.wert(Ereignis::interaktion_box), 0);
+    EXPECT_EQ(b.wert(Ereignis::reflexion_box), 1);
+    EXPECT_EQ(b.wert(Ereignis::v_scroll), 10);
+    EXPECT_EQ(b.wert(Ereignis::s_scroll), 10);
+    EXPECT_EQ(b.wert(Ereignis::dt_scroll), 10);
+    for (int i = 0; i < steuer_zahl; ++i) EXPECT_EQ(b.werte[static_cast<std::size_t>(i)], steuerelemente[static_cast<std::size_t>(i)].wert);
     EXPECT_EQ(b.breite, 615);
     EXPECT_EQ(b.hoehe, 585);
+}
+
+// The scroll bars' steps are the table's: an arrow key one click step, Page
+// Up/Down one page step; the button frame is the one measure of the geometry.
+TEST(Steuerung, SchritteUndRahmenAusDerTabelle) {
+    for (int i = 0; i < steuer_zahl; ++i) {
+        const Steuerelement& s = steuerelemente[static_cast<std::size_t>(i)];
+        if (s.art != Art::schieber) {
+            EXPECT_EQ(s.schritt + s.seite + s.raste, 0) << s.name;
+            continue;
+        }
+        EXPECT_EQ(s.schritt, 1) << s.name;
+        EXPECT_EQ(s.seite, 1) << s.name;
+        EXPECT_EQ(s.raste, 3) << s.name;
+        Tastenlage l;
+        l.wo = l.aktiv = S;
+        l.fokus = i;
+        l.wert = 50;
+        EXPECT_EQ(bedeutung(l, taste(Taste::rechts)).wert, 50 + s.schritt) << s.name;
+        EXPECT_EQ(bedeutung(l, taste(Taste::links)).wert, 50 - s.schritt) << s.name;
+        EXPECT_EQ(bedeutung(l, taste(Taste::bild_runter)).wert, 50 + s.seite) << s.name;
+        EXPECT_EQ(bedeutung(l, taste(Taste::bild_hoch)).wert, 50 - s.seite) << s.name;
+    }
+    EXPECT_EQ(knopfrahmen, 14);
+    Schriftmasse m;
+    m.zeile = 20;
+    EXPECT_EQ(knopf_mindesthoehe(m), 20 + knopfrahmen);
+    m.knopftext = 50;
+    EXPECT_EQ(mindestgroesse(T, m).breite, 2 * (50 + knopfrahmen) + 3 * kwiek::rand);
+}
+
+// The one generic path: a control of the table set or pressed by its number
+// runs the event its row names, and the answer carries every value, which of
+// them changed, where the focus goes and when to wake the core.
+TEST(Steuerung, StellenUndDrueckenNachDerTabelle) {
+    Fehlergrenze grenze;
+    Kern k(grenze, {[] { return 7u; }});
+    k.erschaffen(Bedienung{});
+    const int netz = nr(S, "CheckBox1"), schwarm = nr(S, "schwarmbox"), s = nr(S, "s_scroll"), stop = nr(S, "Panel2");
+    // a check box set, then clicked: its other state
+    Antwort a = k.stellen(netz, 1);
+    EXPECT_EQ(a.werte[static_cast<std::size_t>(netz)], 1);
+    EXPECT_EQ(a.geaendert, 1u << netz);
+    EXPECT_TRUE(a.bild); // its handler drew the picture
+    a = k.druecken(netz);
+    EXPECT_EQ(k.wert(netz), 0);
+    EXPECT_TRUE(a.hat_geaendert(netz));
+    // a scroll bar's value into its range, and its handler's work
+    a = k.stellen(s, 500);
+    EXPECT_EQ(a.werte[static_cast<std::size_t>(s)], 100);
+    EXPECT_EQ(k.zustand().xmax, 100.0);
+    EXPECT_EQ(a.geaendert, 1u << s);
+    a = k.stellen(s, 100); // the same value again: nothing changed for the face to show
+    EXPECT_EQ(a.geaendert, 0u);
+    // "Schwarm" unticked: a new swarm, scattered
+    const double x1 = k.zustand().x[1];
+    k.druecken(schwarm);
+    EXPECT_EQ(k.wert(schwarm), 0);
+    EXPECT_NE(k.zustand().x[1], x1);
+    // a panel: its event; "Stop" pressed in while the swarm stands
+    a = k.druecken(stop);
+    EXPECT_FALSE(a.laeuft);
+    EXPECT_EQ(a.werte[static_cast<std::size_t>(stop)], 1);
+    EXPECT_EQ(a.geaendert, 1u << stop);
+    EXPECT_EQ(a.weckplan, Weckplan{});
+    a = k.druecken(stop);
+    EXPECT_EQ(a.werte[static_cast<std::size_t>(stop)], 0);
+    EXPECT_EQ(a.weckplan, k.weckplan());
+    EXPECT_EQ(a.weckplan.art, Weckplan::Art::nach_ms);
+    // "Start": the window shows, the focus on its first control; "Zurück": back, the title's (none)
+    a = k.druecken(nr(T, "Panel2"));
+    EXPECT_TRUE(a.anzeigen);
+    EXPECT_EQ(a.fokus, std::optional<int>(erster_fokus(S)));
+    EXPECT_EQ(a.weckplan.art, Weckplan::Art::frame);
+    a = k.stellen(s, 20);
+    EXPECT_EQ(a.fokus, std::nullopt); // a change of a value leaves the focus where it is
+    a = k.druecken(nr(S, "Beenden"));
+    EXPECT_TRUE(a.schliessen);
+    EXPECT_EQ(a.fokus, std::optional<int>(-1));
+    EXPECT_EQ(k.wecken(1'000'000'000).fokus, std::nullopt);
+    // a label sends nothing; a number outside the table neither
+    const std::uint64_t fassung = k.leinwand().fassung();
+    for (int nichts : {nr(S, "Label1"), -1, steuer_zahl}) {
+        a = k.druecken(nichts);
+        EXPECT_EQ(a.geaendert, 0u);
+        EXPECT_FALSE(a.bild);
+        a = k.stellen(nichts, 1);
+        EXPECT_EQ(a.geaendert, 0u);
+    }
+    EXPECT_EQ(k.leinwand().fassung(), fassung);
+    EXPECT_EQ(grenze.fehler(), 0);
 }
 
 // The core brings every value into its control's range, the layout's as well.
@@ -100,11 +192,11 @@ TEST(Steuerung, WertAusserhalbDesBereichs) {
     Fehlergrenze grenze;
     Kern k(grenze, {[] { return 0u; }});
     Bedienung layout;
-    layout.s_scroll = 0;
-    layout.dt_scroll = 1000;
+    layout.setzen(Ereignis::s_scroll, 0);
+    layout.setzen(Ereignis::dt_scroll, 1000);
     k.erschaffen(layout);
-    EXPECT_EQ(k.bedienung().s_scroll, 1);
-    EXPECT_EQ(k.bedienung().dt_scroll, 100);
+    EXPECT_EQ(k.bedienung().wert(Ereignis::s_scroll), 1);
+    EXPECT_EQ(k.bedienung().wert(Ereignis::dt_scroll), 100);
     k.ereignis(Ereignis::s_scroll, 0);
     EXPECT_EQ(k.zustand().xmax, 1.0);
     EXPECT_EQ(grenze.fehler(), 0);
@@ -188,23 +280,21 @@ TEST(Steuerung, Tasten) {
     }
 }
 
-// The core's own answer takes the window that shows, the report and the values from its state.
+// The core's own answer takes the window that shows and the values from its
+// state; whether a report is up the face tells it.
 TEST(Steuerung, TasteAusDemZustandDesKerns) {
-    struct Grenze final : Fehlergrenze {
-        bool offen = false;
-        bool frei() const override { return !offen; }
-    } grenze;
+    Fehlergrenze grenze;
     Kern k(grenze, {[] { return 0u; }});
     k.erschaffen(Bedienung{});
     const int v = nr(S, "v_scroll");
-    EXPECT_EQ(k.taste(T, -1, alt('S'), Sprache::de), (Bedeutung{W::druecken, nr(T, "Panel2")}));
-    EXPECT_EQ(k.taste(S, -1, alt('S'), Sprache::de), (Bedeutung{W::druecken, nr(S, "Panel2")})); // hidden, it gets no keys anyway
+    EXPECT_EQ(k.taste(T, -1, alt('S'), Sprache::de, false), (Bedeutung{W::druecken, nr(T, "Panel2")}));
+    EXPECT_EQ(k.taste(S, -1, alt('S'), Sprache::de, false), (Bedeutung{W::druecken, nr(S, "Panel2")})); // hidden, it gets no keys anyway
     k.ereignis(Ereignis::start_panel);
-    EXPECT_EQ(k.taste(T, -1, alt('E'), Sprache::de).was, W::geschluckt);
+    EXPECT_EQ(k.taste(T, -1, alt('E'), Sprache::de, false).was, W::geschluckt);
     k.ereignis(Ereignis::v_scroll, 42);
-    EXPECT_EQ(k.taste(S, v, taste(Taste::rechts), Sprache::de), (Bedeutung{W::stellen, v, 43}));
-    grenze.offen = true;
-    EXPECT_EQ(k.taste(S, v, taste(Taste::rechts), Sprache::de).was, W::geschluckt);
+    EXPECT_EQ(k.taste(S, v, taste(Taste::rechts), Sprache::de, false), (Bedeutung{W::stellen, v, 43}));
+    EXPECT_EQ(k.taste(S, v, taste(Taste::rechts), Sprache::de, true).was, W::geschluckt);
+    EXPECT_EQ(k.taste(S, -1, alt('S'), Sprache::de, true).was, W::geschluckt);
 }
 
 TEST(Steuerung, Fokus) {
@@ -268,6 +358,12 @@ TEST(Steuerung, BeschriftungenUndKuerzel) {
         EXPECT_EQ(beschriftung(i, f.s), f.text) << f.name;
         EXPECT_EQ(kuerzel(i, f.s), f.kuerzel) << f.name;
         EXPECT_EQ(unterstrichen(i, f.s), f.stelle) << f.name;
+    }
+    // The letter shows underlined while Alt is held alone, by the same rule in both faces.
+    for (const Fall& f : faelle) {
+        const int i = nr(f.f, f.name);
+        EXPECT_EQ(unterstreichung(i, f.s, true), f.stelle) << f.name;
+        EXPECT_EQ(unterstreichung(i, f.s, false), -1) << f.name;
     }
     EXPECT_EQ(tastennamen(nr(T, "Panel2"), Sprache::de), (std::vector<std::string>{"Alt+S", "Return", "Enter"}));
     EXPECT_EQ(tastennamen(nr(S, "Beenden"), Sprache::en), (std::vector<std::string>{"Alt+B"}));

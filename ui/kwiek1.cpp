@@ -62,13 +62,13 @@ kwiek::Schriftmasse TKwiekform::masse() const {
 
 kwiek::Bedienung TKwiekform::aus_layout() const {
     kwiek::Bedienung b;
-    b.netz = CheckBox1->isChecked();
-    b.schwarm = schwarmbox->isChecked();
-    b.interaktion = interaktion->isChecked();
-    b.reflexion = reflexionsbox->isChecked();
-    b.v_scroll = v_scroll->value();
-    b.s_scroll = s_scroll->value();
-    b.dt_scroll = dt_scroll->value();
+    b.setzen(Ereignis::netz_box, CheckBox1->isChecked());
+    b.setzen(Ereignis::schwarm_box, schwarmbox->isChecked());
+    b.setzen(Ereignis::interaktion_box, interaktion->isChecked());
+    b.setzen(Ereignis::reflexion_box, reflexionsbox->isChecked());
+    b.setzen(Ereignis::v_scroll, v_scroll->value());
+    b.setzen(Ereignis::s_scroll, s_scroll->value());
+    b.setzen(Ereignis::dt_scroll, dt_scroll->value());
     // The plot draws on the window's own background in the window's font.
     b.grund = farbe_aus(palette().color(QPalette::Window));
     b.schriftfarbe = farbe_aus(palette().color(QPalette::WindowText));

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "kanten.h"
+#include "lage.h"
 #include "steuerung.h"
 #include "tastatur.h"
 #include "zugang.h"
@@ -35,9 +36,8 @@ int Tafelknopf::unterstrichen() const {
 }
 
 QSize Tafelknopf::minimumSizeHint() const {
-    constexpr int rahmen = 2 * (1 + 3 + 3); // border, outer and inner bevel on either side
     const QFontMetrics m(font());
-    return {m.horizontalAdvance(caption_) + rahmen, m.height() + rahmen};
+    return {m.horizontalAdvance(caption_) + kwiek::knopfrahmen, m.height() + kwiek::knopfrahmen};
 }
 
 QList<QKeySequence> Tafelknopf::tasten() const {

@@ -86,7 +86,8 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
     const kwiek::Fensterlage wo = fensterlage_von(&fenster_);
     QWidget* fokus = QApplication::focusWidget();
     const int steuer = fokus && fokus->window() == &fenster_ ? steuer_von(fokus) : -1;
-    const kwiek::Bedeutung b = kern_.taste(wo, steuer, tastendruck(*static_cast<QKeyEvent*>(e)), programmsprache());
+    const kwiek::Bedeutung b =
+        kern_.taste(wo, steuer, tastendruck(*static_cast<QKeyEvent*>(e)), programmsprache(), kern_.grenze().meldung_offen());
     using W = kwiek::Bedeutung::Was;
     if (b.was == W::nichts) return false;
     e->accept();

@@ -45,14 +45,17 @@ SKRIPTTEILE = ["skript/kern.js", "skript/woerter.js", "skript/steuer.js", "skrip
 PRUEFTEILE = ["tests/pruefhaken.js"] # the test page's hooks
 
 
-BITZEILE = re.compile(r"^inline constexpr Bits ([a-z]+)_([a-z_]+)\{(\d+), (\d+)\};$", re.MULTILINE)
+BITZEILE = re.compile(r"^inline constexpr Bits ([a-z]+)_([a-z_]+)\{(\d+), (\d+)\};(?: *//.*)?$", re.MULTILINE)
 
 
 def bits(header):
     """The packed numbers' layout from the module's one definition (antwortbits.h), as
     the script's constant BITS: BITS.gruppe.name = [stelle, breite]."""
     gruppen = {}
-    for gruppe, name, stelle, breite in BITZEILE.findall(header):
+    felder = BITZEILE.findall(header)
+    if len(felder) != len(re.findall(r"^inline constexpr Bits ", header, flags=re.MULTILINE)):
+        sys.exit("packen.py: a line of antwortbits.h that its reading here does not know")
+    for gruppe, name, stelle, breite in felder:
         gruppen.setdefault(gruppe, {})[name] = [int(stelle), int(breite)]
     if not gruppen:
         sys.exit("packen.py: no packed fields in antwortbits.h")

@@ -60,6 +60,7 @@ struct Seite {
     Seitenbild bild;
     Sprache sprache = Sprache::de;
     std::string wort; // the last text asked for, until the next
+    Antwort antwort;  // the last answer, until the next
 };
 
 std::unique_ptr<Seite> seite;
@@ -92,12 +93,17 @@ Taste taste_aus(const std::string& code, const std::string& key) {
 
 Fensterlage fenster_aus(int f) { return f == 1 ? Fensterlage::simulation : Fensterlage::titel; }
 
-// The answer as one number, laid out as antwortbits.h says.
+// The answer as one number, laid out as antwortbits.h says; the rest of it
+// (the values, which changed, the wake plan) is kept until the next for the
+// page to read (kw_werte, kw_geaendert, kw_weckplan).
 int packen(const Antwort& a) {
     using namespace web;
+    seite->antwort = a;
     return packe(antwort_bild, a.bild) | packe(antwort_laeuft, a.laeuft) |
            packe(antwort_simulation, a.fenster == Fensterlage::simulation) | packe(antwort_anzeigen, a.anzeigen) |
-           packe(antwort_schliessen, a.schliessen) | packe(antwort_ende, a.ende) | packe(antwort_ticks, a.ticks);
+           packe(antwort_schliessen, a.schliessen) | packe(antwort_ende, a.ende) |
+           packe(antwort_fokus, a.fokus.has_value()) | packe(antwort_fokusziel, a.fokus.value_or(-1) + 1) |
+           packe(antwort_ticks, a.ticks);
 }
 
 } // namespace
@@ -140,7 +146,8 @@ EMSCRIPTEN_KEEPALIVE const char* kw_unbekannter_fehler() {
 // The core's table of controls, which the page walks to bind its elements:
 // how many, a control's layout name, and its numbers (was 0 its window, 0
 // title or 1 simulation; 1 its kind, Art in order; 2 min, 3 max; 4 its place
-// in the Tab order, -1 none; 5 whether it switches on and off). Then its
+// in the Tab order, -1 none; 5 whether it switches on and off; a scroll bar's
+// steps: 6 an arrow's click, 7 a click into the track, 8 a notch of the wheel). Then its
 // caption, the character of it that shows the access letter (-1 none) and the
 // keys that press it ("Alt+S Return Enter"), in the page's language.
 EMSCRIPTEN_KEEPALIVE int kw_steuer_zahl() { return steuer_zahl; }
@@ -148,11 +155,13 @@ EMSCRIPTEN_KEEPALIVE const char* kw_steuer_name(int steuer) { return steuereleme
 EMSCRIPTEN_KEEPALIVE int kw_steuer_angabe(int steuer, int was) {
     const Steuerelement& e = steuerelemente[static_cast<std::size_t>(steuer)];
     const int angaben[] = {e.fenster == Fensterlage::simulation ? 1 : 0, static_cast<int>(e.art), e.min, e.max, e.tab,
-                           e.umschalter ? 1 : 0};
+                           e.umschalter ? 1 : 0, e.schritt, e.seite, e.raste};
     return was >= 0 && was < static_cast<int>(std::size(angaben)) ? angaben[was] : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* kw_beschriftung(int steuer) { return text_aus(beschriftung(steuer, seite->sprache)); }
 EMSCRIPTEN_KEEPALIVE int kw_unterstrichen(int steuer) { return unterstrichen(steuer, seite->sprache); }
+// The character of the caption that shows underlined now, while Alt is held (alt 1) or not; -1 none.
+EMSCRIPTEN_KEEPALIVE int kw_unterstreichung(int steuer, int alt) { return unterstreichung(steuer, seite->sprache, alt != 0); }
 EMSCRIPTEN_KEEPALIVE const char* kw_tasten(int steuer) {
     std::string t;
     for (const std::string& n : tastennamen(steuer, seite->sprache)) t += (t.empty() ? "" : " ") + n;
@@ -160,9 +169,10 @@ EMSCRIPTEN_KEEPALIVE const char* kw_tasten(int steuer) {
 }
 
 // What a key press means in window fenster, whose control fokus (-1 none) has
-// the focus, packed as antwortbits.h says.
+// the focus, while the page shows an error report (meldung 1) or none, packed
+// as antwortbits.h says.
 EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, const char* key, int alt, int strg,
-                                  int umschalt, int meta) {
+                                  int umschalt, int meta, int meldung) {
     Tastendruck t;
     const std::string c = code;
     t.taste = taste_aus(c, key);
@@ -171,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, cons
     t.strg = strg != 0;
     t.umschalt = umschalt != 0;
     t.meta = meta != 0;
-    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache);
+    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, meldung != 0);
     return web::packe(web::taste_was, static_cast<int>(b.was)) | web::packe(web::taste_steuer, b.steuer + 1) |
            web::packe(web::taste_wert, b.wert);
 }
@@ -182,38 +192,35 @@ EMSCRIPTEN_KEEPALIVE int kw_eingabe(int maus) {
 }
 // The focus mark's ring round a control's field: i 0 how far off its edge, 1 how wide.
 EMSCRIPTEN_KEEPALIVE int kw_fokusring(int i) { return i == 0 ? fokusabstand : fokusbreite; }
-// Where the focus goes when window fenster shows, and after an error report
-// closes over the active window aktiv with vorher having had it: a control's
-// number, -1 none.
-EMSCRIPTEN_KEEPALIVE int kw_fokus_beim_zeigen(int fenster) { return Kern::fokus_beim_zeigen(fenster_aus(fenster)); }
+// Where the focus goes after an error report closes over the active window
+// aktiv with vorher having had it: a control's number, -1 none.
 EMSCRIPTEN_KEEPALIVE int kw_fokus_nach_meldung(int aktiv, int vorher) {
     return fokus_nach_meldung(fenster_aus(aktiv), vorher);
 }
 
-// A control of the table changed (a check box, a scroll bar: its new value)
-// or pressed (a panel): the event the table names for it.
-EMSCRIPTEN_KEEPALIVE int kw_steuer_ereignis(int steuer, int wert, double jetzt_ms) {
-    if (steuer < 0 || steuer >= steuer_zahl) return 0;
-    const std::optional<Ereignis> e = steuerelemente[static_cast<std::size_t>(steuer)].ereignis;
-    return e ? packen(seite->kern.ereignis(*e, wert, ns(jetzt_ms))) : 0;
+// A control of the table set to wert (a check box, a scroll bar) or pressed
+// (a panel; a check box flips): the event its row names.
+EMSCRIPTEN_KEEPALIVE int kw_stellen(int steuer, int wert, double jetzt_ms) {
+    return packen(seite->kern.stellen(steuer, wert, ns(jetzt_ms)));
 }
-// The simulation window shows and is active; its frame's close button, which
-// does what "Zurück" does, as on the desktop.
+EMSCRIPTEN_KEEPALIVE int kw_druecken(int steuer, double jetzt_ms) { return packen(seite->kern.druecken(steuer, ns(jetzt_ms))); }
+// The simulation window shows and is active.
 EMSCRIPTEN_KEEPALIVE int kw_zeigen(double jetzt_ms) { return packen(seite->kern.ereignis(Ereignis::zeigen, 0, ns(jetzt_ms))); }
+// The close button of the simulation window's frame, which closes it as
+// "Zurück" does (as the desktop's frame does).
 EMSCRIPTEN_KEEPALIVE int kw_schliessen(double jetzt_ms) {
     return packen(seite->kern.ereignis(Ereignis::zurueck_panel, 0, ns(jetzt_ms)));
 }
+// Of the last answer: every control's value by the table's numbers, and which
+// of them it changed (bit i for control i).
+EMSCRIPTEN_KEEPALIVE const int* kw_werte() { return seite->antwort.werte.data(); }
+EMSCRIPTEN_KEEPALIVE int kw_geaendert() { return static_cast<int>(seite->antwort.geaendert); }
 EMSCRIPTEN_KEEPALIVE int kw_wecken(double jetzt_ms) { return packen(seite->kern.wecken(ns(jetzt_ms))); }
-// When the core wants to be woken next: -1 not until an event, 0 at the next
-// frame, else in that many milliseconds.
+// When the core wants to be woken next, as the last answer says: packed as
+// antwortbits.h says (Weckplan::Art, and the ms).
 EMSCRIPTEN_KEEPALIVE int kw_weckplan() {
-    const Weckplan w = seite->kern.weckplan();
-    switch (w.art) {
-    case Weckplan::Art::frame: return 0;
-    case Weckplan::Art::nach_ms: return w.ms > 0 ? w.ms : 1;
-    case Weckplan::Art::keins: break;
-    }
-    return -1;
+    const Weckplan& w = seite->antwort.weckplan;
+    return web::packe(web::weckplan_art, static_cast<int>(w.art)) | web::packe(web::weckplan_ms, w.ms);
 }
 // The plot area's size, as the window's layout gives it; 0, and nothing for
 // the core, where it has not changed.
@@ -222,9 +229,6 @@ EMSCRIPTEN_KEEPALIVE int kw_groesse(int breite, int hoehe) {
     return b.breite == breite && b.hoehe == hoehe ? 0 : packen(seite->kern.groesse(breite, hoehe));
 }
 
-// A control's value as the core holds it, by its number in the table (a check
-// box 0 or 1, "Stop" 1 while pressed in).
-EMSCRIPTEN_KEEPALIVE int kw_wert(int steuer) { return seite->kern.wert(steuer); }
 // A window's designed client area (0 title, 1 simulation): i 0 its width, 1 its height.
 EMSCRIPTEN_KEEPALIVE int kw_entwurf(int fenster, int i) {
     if (i == 0) return entwurf_breite;

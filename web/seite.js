@@ -20,20 +20,22 @@ async function seiteStarten() {
     kern = kernAnbinden(M);
     const bild = bildAnbinden({ M });
 
-    // ---- what the core answers; after an event (not a wake-up: a tick changes
-    // no control) the controls show the values the core holds.
-    const antwort = (a, werte = true) => {
-      const w = kern.lesen(a);
+    // ---- what the core answers: the controls it changed show their new
+    // values, and the focus goes where it says.
+    const antwort = (a) => {
+      const w = kern.lesen(a), geaendert = kern.geaendert(), werte = geaendert ? kern.werte().slice() : null;
       if (w.bild) bild.schulden();
       if (w.anzeigen) zeigen();
       if (w.schliessen) schliessen();
       if (w.ende) ende();
-      if (werte) abgleichen();
+      abgleichen(geaendert, werte);
+      if (w.fokus !== null) tasten.fokus(w.fokus);
       uhr.planen();
       return a;
     };
-    // A control of the table changed to wert, or pressed.
-    const stellen = (n, wert = 0) => (beendet ? 0 : antwort(M._kw_steuer_ereignis(n, wert, kern.jetzt())));
+    // A control of the table set to wert, or pressed.
+    const stellen = (n, wert) => (beendet ? 0 : antwort(M._kw_stellen(n, wert, kern.jetzt())));
+    const druecken = (n) => (beendet ? 0 : antwort(M._kw_druecken(n, kern.jetzt())));
 
     // ---- the program, in the browser's first language; the page shows once it speaks it
     const erste = kern.starten(navigator.languages?.[0] ?? navigator.language ?? "");
@@ -47,25 +49,21 @@ async function seiteStarten() {
     // ---- the controls, by their kinds: each shows the state the core holds, and hands its changes in
     const boxen = steuer.alle("kasten");
     for (const b of boxen) b.el.addEventListener("change", () => stellen(b.nummer, b.el.checked ? 1 : 0));
-    const schieber = steuer.alle("schieber").map((s) => ({ ...s, schieber: new Schieber(s.el, s.min, s.max, (w) => stellen(s.nummer, w)) }));
+    const schieber = steuer.alle("schieber").map((s) => ({ ...s, schieber: new Schieber(s.el, s, (w) => stellen(s.nummer, w)) }));
     const umschalter = steuer.alle("knopf").filter((k) => k.umschalter);
-    const abgleichen = () => {
-      if (beendet) return;
-      for (const b of boxen) {
-        const an = kern.wert(b.nummer) !== 0;
-        if (b.el.checked !== an) b.el.checked = an;
-      }
-      for (const s of schieber) s.schieber.setzen(kern.wert(s.nummer));
-      for (const k of umschalter) {
-        const gedrueckt = kern.wert(k.nummer) !== 0 ? "true" : "false";
-        if (k.el.getAttribute("aria-pressed") !== gedrueckt) k.el.setAttribute("aria-pressed", gedrueckt);
-      }
+    // The values of the controls the answer changed (bit i for control i; all of them at the start).
+    const abgleichen = (geaendert, werte) => {
+      if (beendet || geaendert === 0) return;
+      const hier = (n) => (geaendert >>> n) & 1;
+      for (const b of boxen) if (hier(b.nummer)) b.el.checked = werte[b.nummer] !== 0;
+      for (const s of schieber) if (hier(s.nummer)) s.schieber.setzen(werte[s.nummer]);
+      for (const k of umschalter) if (hier(k.nummer)) k.el.setAttribute("aria-pressed", werte[k.nummer] !== 0 ? "true" : "false");
     };
     for (const k of steuer.alle("knopf")) {
       const t = k.el;
       t.addEventListener("pointerdown", () => t.classList.add("gedrueckt"));
       for (const art of ["pointerup", "pointerleave", "pointercancel"]) t.addEventListener(art, () => t.classList.remove("gedrueckt"));
-      t.addEventListener("click", () => stellen(k.nummer));
+      t.addEventListener("click", () => druecken(k.nummer));
     }
     $("schliessen").addEventListener("click", () => (beendet ? 0 : antwort(M._kw_schliessen(kern.jetzt()))));
 
@@ -79,8 +77,8 @@ async function seiteStarten() {
       steuer,
       masse: () => masse,
       groesse(b, h) {
-        for (const s of schieber) s.schieber.neu = true;
         antwort(M._kw_groesse(b, h));
+        for (const s of schieber) s.schieber.neu = true, s.schieber.setzen(s.schieber.wert); // the bar's width changed
         bild.schulden();
         uhr.planen();
       },
@@ -91,14 +89,12 @@ async function seiteStarten() {
       titel.inert = true;
       dialog.hidden = false;
       lage.einpassen();
-      tasten.fensterZeigt(kern.SIMULATION);
       // Shown and active: its activation handler runs once.
       antwort(M._kw_zeigen(kern.jetzt()));
     }
     function schliessen() {
       dialog.hidden = true;
       titel.inert = false;
-      tasten.fensterZeigt(kern.TITEL);
     }
     function ende() {
       beendet = true;
@@ -111,16 +107,20 @@ async function seiteStarten() {
     // ---- the clock
     const bildFaellig = () => !beendet && bild.offen() && !dialog.hidden;
     const uhr = uhrAnbinden({
-      weckplan: () => (beendet ? -1 : M._kw_weckplan()),
+      weckplan: () => (beendet ? { art: "keins", ms: 0 } : kern.weckplan()),
       bildFaellig,
       wecken() {
         if (beendet) return;
-        antwort(M._kw_wecken(kern.jetzt()), false);
+        antwort(M._kw_wecken(kern.jetzt()));
+        if (bildFaellig()) bild.zeigen();
+      },
+      zeigen() {
         if (bildFaellig()) bild.zeigen();
       },
     });
 
     antwort(erste);
+    abgleichen(-1, kern.werte()); // every control as the core starts it
     lage.einpassen();
     bild.neueSkala(() => uhr.planen());
     await $("Image1").decode().catch(() => {});

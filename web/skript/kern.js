@@ -27,26 +27,39 @@ function kernAnbinden(M) {
     return {
       nummer: n, name: text(M._kw_steuer_name(n)), fenster: angabe(0), art: ART[angabe(1)],
       min: angabe(2), max: angabe(3), tab: angabe(4), umschalter: angabe(5) !== 0,
+      schritt: angabe(6), seite: angabe(7), raste: angabe(8),
     };
   });
   const jetzt = () => performance.now(); // the page's monotonic clock, for every event and wake-up
-  // The answer's bits.
-  const lesen = (a) => Object.fromEntries(Object.entries(BITS.antwort).map(([name, f]) => [name, feld(f, a)]));
+  // The answer's bits; where it moves the focus, to which control (-1 none).
+  const lesen = (a) => ({
+    bild: feld(BITS.antwort.bild, a), anzeigen: feld(BITS.antwort.anzeigen, a), schliessen: feld(BITS.antwort.schliessen, a),
+    ende: feld(BITS.antwort.ende, a), fokus: feld(BITS.antwort.fokus, a) ? feld(BITS.antwort.fokusziel, a) - 1 : null,
+  });
+  // The last answer's values by the table's numbers, and which of them it changed.
+  const werte = () => new Int32Array(M.HEAPU8.buffer, M._kw_werte(), tabelle.length);
+  const geaendert = () => M._kw_geaendert() >>> 0;
+  // When to wake the core next, by the last answer: art "keins", "frame" (not sooner than ms) or "nach_ms".
+  const WECKART = ["keins", "frame", "nach_ms"];
+  const weckplan = () => {
+    const w = M._kw_weckplan();
+    return { art: WECKART[feld(BITS.weckplan.art, w)], ms: feld(BITS.weckplan.ms, w) };
+  };
   // What a key press means, as the core answers it (Bedeutung::Was in order).
   const WAS = ["nichts", "geschluckt", "druecken", "stellen", "fokus"];
-  const taste = (fenster, fokus, e) => {
-    const b = mitTexten([e.code, e.key], (c, k) => M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey));
+  const taste = (fenster, fokus, e, meldung) => {
+    const b = mitTexten([e.code, e.key], (c, k) => M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey, +meldung));
     return { was: WAS[feld(BITS.taste.was, b)], steuer: feld(BITS.taste.steuer, b) - 1, wert: feld(BITS.taste.wert, b) };
   };
   return {
-    M, TITEL, SIMULATION, tabelle, jetzt, lesen, taste,
-    wert: (n) => M._kw_wert(n),
+    M, TITEL, SIMULATION, tabelle, jetzt, lesen, taste, werte, geaendert, weckplan,
     starten: (sprache) => mitTexten([sprache], (p) => M._kw_anfang(jetzt(), p)),
     englisch: () => M._kw_englisch() !== 0,
     wort: (kontext, quelle, kommentar = "") => mitTexten([kontext, quelle, kommentar], (a, b, c) => text(M._kw_wort(a, b, c))),
     unbekannterFehler: () => text(M._kw_unbekannter_fehler()),
     beschriftung: (s) => text(M._kw_beschriftung(s)),
     unterstrichen: (s) => M._kw_unterstrichen(s),
+    unterstreichung: (s, alt) => M._kw_unterstreichung(s, +alt),
     tasten: (s) => text(M._kw_tasten(s)),
   };
 }

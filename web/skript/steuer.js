@@ -42,8 +42,10 @@ function steuerAnbinden(kern) {
   const element = (n) => elemente.get(n) ?? null;
   const nummer = (el) => nummern.get(el) ?? -1;
 
-  // The captions, with the access letter marked for the underline that shows while Alt is held.
+  // The captions, with the access letter marked for the underline that the core shows or hides (unterstreichen).
+  const unterstrichen = [];
   const beschriften = () => {
+    unterstrichen.length = 0;
     for (const s of kern.tabelle) {
       const n = s.nummer, el = elemente.get(n);
       const text = kern.beschriftung(n);
@@ -56,13 +58,24 @@ function steuerAnbinden(kern) {
       const i = kern.unterstrichen(n), zeichen = [...text];
       ziel.textContent = "";
       if (i < 0) ziel.append(text);
-      else ziel.append(zeichen.slice(0, i).join(""), Object.assign(document.createElement("u"), { textContent: zeichen[i] }), zeichen.slice(i + 1).join(""));
+      else {
+        const u = Object.assign(document.createElement("u"), { textContent: zeichen[i] });
+        ziel.append(zeichen.slice(0, i).join(""), u, zeichen.slice(i + 1).join(""));
+        unterstrichen.push({ n, i, u });
+      }
       // Return and Enter are one key to the browser.
       const tasten = [...new Set(kern.tasten(n).split(" ").filter(Boolean).map((t) => (t === "Return" ? "Enter" : t)))];
       if (tasten.length) el.setAttribute("aria-keyshortcuts", tasten.join(" "));
     }
   };
+  // Alt held or not: each access letter underlined where the core says so.
+  let alt = null;
+  const unterstreichen = (gehalten) => {
+    if (gehalten === alt) return;
+    alt = gehalten;
+    for (const { n, i, u } of unterstrichen) u.classList.toggle("an", kern.unterstreichung(n, gehalten) === i);
+  };
   // The controls of a kind, each with its element.
   const alle = (art) => kern.tabelle.filter((s) => s.art === art).map((s) => ({ ...s, el: elemente.get(s.nummer) }));
-  return { element, nummer, beschriften, alle };
+  return { element, nummer, beschriften, unterstreichen, alle };
 }

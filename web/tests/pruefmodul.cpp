@@ -36,7 +36,9 @@ extern "C" {
 // scroll bars in the order of Bedienung, 7 and 8 the plot's size.
 EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
     const Bedienung& b = web::seitenkern().bedienung();
-    const int werte[] = {b.netz, b.schwarm, b.interaktion, b.reflexion, b.v_scroll, b.s_scroll, b.dt_scroll, b.breite, b.hoehe};
+    const int werte[] = {b.wert(Ereignis::netz_box),        b.wert(Ereignis::schwarm_box), b.wert(Ereignis::interaktion_box),
+                         b.wert(Ereignis::reflexion_box),   b.wert(Ereignis::v_scroll),    b.wert(Ereignis::s_scroll),
+                         b.wert(Ereignis::dt_scroll),       b.breite,                      b.hoehe};
     return i >= 0 && i < static_cast<int>(std::size(werte)) ? werte[i] : 0;
 }
 
