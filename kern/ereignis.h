@@ -42,6 +42,12 @@ inline constexpr bool pruefkasten = false;
 inline constexpr int ereignis_zahl = static_cast<int>(Ereignis::fensterreset) + 1;
 #endif
 
+// What a window's close command (its title bar's) is: "Zurück" in the
+// simulation window, "Ende" in the title window.
+constexpr Ereignis schliessbefehl(Fensterlage f) {
+    return f == Fensterlage::simulation ? Ereignis::zurueck_panel : Ereignis::ende_panel;
+}
+
 // The operations the handlers are made of.
 enum class Schritt : std::uint8_t {
     keiner,

@@ -81,7 +81,9 @@ Antwort Kern::ereignis(Ereignis e, int wert, std::optional<std::int64_t> jetzt_n
 }
 
 Antwort Kern::stellen(int steuer, int wert, std::optional<std::int64_t> jetzt_ns) {
-    if (steuer < 0 || steuer >= steuer_zahl || !steuerelemente[static_cast<std::size_t>(steuer)].ereignis) {
+    const bool gleich = steuer >= 0 && steuer < steuer_zahl && steuerelemente[static_cast<std::size_t>(steuer)].art != Art::knopf &&
+                        in_bereich(steuerelemente[static_cast<std::size_t>(steuer)], wert) == this->wert(steuer);
+    if (gleich || steuer < 0 || steuer >= steuer_zahl || !steuerelemente[static_cast<std::size_t>(steuer)].ereignis) {
         if (jetzt_ns) jetzt_ns_ = *jetzt_ns;
         fokus_.reset();
         anzeigen_ = schliessen_ = false;

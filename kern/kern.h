@@ -80,7 +80,8 @@ public:
     Antwort ereignis(Ereignis e, int wert = 0, std::optional<std::int64_t> jetzt_ns = {});
     // A control of the table set to wert (a check box ticked or not, a scroll
     // bar moved): the event its row names, with that value brought into its
-    // range. A control that sends no event changes nothing.
+    // range. A control that sends no event changes nothing, nor does the value
+    // a control has already (a scroll bar held against its end).
     Antwort stellen(int steuer, int wert, std::optional<std::int64_t> jetzt_ns = {});
     // A control of the table pressed: a panel's event; a check box changes to
     // its other state, as a click does.
@@ -119,7 +120,11 @@ public:
     const Zustand& zustand() const { return z_; }
     Zustand& zustand() { return z_; } // for tests that place birds by hand
     const Zufall& zufall() const { return zufall_; }
-    Leinwand& leinwand() { return leinwand_; }
+    // The canvas as a face reads it, and the record of its picture, with what
+    // was owed carried out first (so this is not const; the picture's version stays).
+    const Leinwand& leinwand() const { return leinwand_; }
+    const Aufzeichnung& aufzeichnung() { return leinwand_.aufzeichnung(); }
+    Leinwand& leinwand() { return leinwand_; } // for tests that read the record entry by entry
     bool laeuft() const { return laeuft_; }
     int intervall_ms() const { return intervall_ms_; }
     std::int64_t jetzt_ns() const { return jetzt_ns_; } // the last time the core was told

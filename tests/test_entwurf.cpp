@@ -50,7 +50,7 @@ private slots:
             sprache->installieren();
         }
         const Sprache s = englisch ? Sprache::en : Sprache::de;
-        Programm p;
+        Programm p(s);
         p.kwiekform.Timer1->setLaeuft(false);
         int gesehen = 0;
         for (int i = 0; i < steuer_zahl; ++i) {
@@ -85,10 +85,9 @@ private slots:
                 auto* k = qobject_cast<Tafelknopf*>(w);
                 QVERIFY2(k, e.name);
                 QCOMPARE(k->caption(), text);
-                // the layout's letter, translated by Qt's catalogue, is the core's
-                QCOMPARE(k->kuerzel(), QString(QChar(kuerzel(i, s))));
-                QCOMPARE(k->kuerzelstelle(), e.kuerzelstelle);
-                QCOMPARE(k->standard(), e.standard);
+                // bound to its row in the window's language: its letter and keys are the core's
+                QCOMPARE(k->steuer(), i);
+                QCOMPARE(k->sprache(), s);
                 QCOMPARE(k->umschalter(), e.umschalter);
                 QCOMPARE(k->focusPolicy(), Qt::NoFocus);
                 QCOMPARE(k->unterstrichen(), unterstrichen(i, s));

@@ -59,7 +59,7 @@ void waehrend_start(Programm& p, F&& f) {
 }
 
 bool nur_hintergrund(TKwiekform& k) {
-    const QImage b = k.PaintBox1->bild();
+    const QImage b = k.PaintBox1->jetzt_rastern();
     const QRgb h = k.palette().color(QPalette::Window).rgb();
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x)
@@ -166,11 +166,34 @@ private slots:
     void verbindungenAufgeloest() {
         Programm p;
         QVERIFY2(verbindungsfehler.isEmpty(), qPrintable(verbindungsfehler.join('\n')));
-        // Every handler the layouts name is a slot of its window.
-        for (const char* slot : {"vektorenzeichnen()", "FormActivate()", "Timer1Timer()", "Panel2Click()", "BeendenClick()",
-                                 "generatorpanelClick()", "zeichenpanelClick()", "schwarmmitte()", "schwarmboxClick()",
-                                 "dt_scrollChange()"})
-            QVERIFY2(p.kwiekform.metaObject()->indexOfSlot(slot) >= 0, slot);
+        // Every control of the simulation window reaches the core as its row's event,
+        // bound from the table alone: a check box's and a scroll bar's new value, a
+        // panel's handler.
+        TKwiekform& k = p.kwiekform;
+        std::vector<std::string> handler;
+        p.grenze.probe = [&](const char* ort) { handler.emplace_back(ort); };
+        for (int i = 0; i < kwiek::steuer_zahl; ++i) {
+            const kwiek::Steuerelement& e = kwiek::steuerelemente[static_cast<std::size_t>(i)];
+            if (e.fenster != kwiek::Fensterlage::simulation || !e.ereignis) continue;
+            QWidget* w = widget_von(&k, i);
+            QVERIFY2(w, e.name);
+            handler.clear();
+            if (auto* b = qobject_cast<QCheckBox*>(w)) {
+                b->setChecked(!b->isChecked());
+                QCOMPARE(p.kern.wert(i), int(b->isChecked()));
+            } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
+                s->setValue(s->value() == e.max ? e.min : e.max);
+                QCOMPARE(p.kern.wert(i), s->value());
+            } else if (auto* t = qobject_cast<Tafelknopf*>(w)) {
+                t->klicken();
+            } else {
+                QFAIL(e.name);
+            }
+            const char* soll = kwiek::handler(*e.ereignis).name;
+            QCOMPARE(handler.empty() ? std::string() : handler.front(), std::string(soll));
+        }
+        p.grenze.probe = nullptr;
+        QCOMPARE(p.grenze.fehler(), 0);
     }
 
     void startZustand() {
@@ -198,10 +221,10 @@ private slots:
         // the first tick moves nothing; its redraw sets dt
         k.Timer1->setLaeuft(false);
         const Zustand vorher = p.zustand;
-        k.Timer1Timer();
+        k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         for (int i = 1; i <= 50; ++i) QCOMPARE(p.zustand.x[i], vorher.x[i]);
         QCOMPARE(p.zustand.dt, 0.5);
-        k.Timer1Timer();
+        k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         QVERIFY(p.zustand.x[1] != vorher.x[1]);
     }
 
@@ -330,7 +353,7 @@ private slots:
         waehrend_start(p, [&] {
             erstes = &p.kwiekform;
             QCOMPARE(uhr.aufrufe, 1); // one activation per showing
-            p.kwiekform.schwarmmitte();
+            p.kwiekform.mittepanel->klicken();
             x_vorher = p.zustand.x[1];
         });
         QCOMPARE(uhr.aufrufe, 1);
@@ -425,14 +448,14 @@ private slots:
         TKwiekform& k = p.kwiekform;
         waehrend_start(p, [&] {
             klick(k.Panel2);
-            k.vektorenzeichnen();
-            const QImage vorher = k.PaintBox1->bild();
+            k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::neuzeichnen));
+            const QImage vorher = k.PaintBox1->jetzt_rastern();
             const double x = p.zustand.x[1];
             klick(k.generatorpanel);
             QVERIFY(p.zustand.x[1] != x);
-            QCOMPARE(k.PaintBox1->bild(), vorher);
+            QCOMPARE(k.PaintBox1->jetzt_rastern(), vorher);
             klick(k.zeichenpanel);
-            QVERIFY(k.PaintBox1->bild() != vorher);
+            QVERIFY(k.PaintBox1->jetzt_rastern() != vorher);
         });
     }
 
@@ -504,7 +527,7 @@ private slots:
         QCOMPARE(p.zustand.xfaktor, 30.75);
         klick(k.zeichenpanel);
         QCOMPARE(p.zustand.xfaktor, 815 / 20.0);
-        QCOMPARE(k.PaintBox1->bild().size(), QSize(815, 700));
+        QCOMPARE(k.PaintBox1->jetzt_rastern().size(), QSize(815, 700));
         k.hide();
     }
 
@@ -515,7 +538,7 @@ private slots:
         k.show();
         QVERIFY(QTest::qWaitForWindowExposed(&k));
         k.CheckBox1->click(); // a redraw with the axes
-        const QImage bild = k.PaintBox1->bild();
+        const QImage bild = k.PaintBox1->jetzt_rastern();
         const auto bilder = k.PaintBox1->bilder();
         // the system repaints the plot (uncovered, restored): the same picture, made no second time
         const QImage gezeigt = k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -652,7 +675,7 @@ private slots:
             // "Stop" clicked inside the third of twenty due ticks: no tick after it
             int im_tick = 0;
             k.fehlergrenze().probe = [&](const char* ort) {
-                if (std::strcmp(ort, "Timer1Timer") == 0 && ++im_tick == 3) k.Panel2Click();
+                if (std::strcmp(ort, "Timer1Timer") == 0 && ++im_tick == 3) k.Panel2->klicken();
             };
             uhr.vor(40);
             k.Timer1->aufwachen();
@@ -690,7 +713,7 @@ private slots:
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
         k.interaktion->setChecked(true);
-        k.Timer1Timer();
+        k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         Zustand z = p.zustand;
         zeitschritt(z, k.reflexionsbox->isChecked());
         Leinwand l(615, 585, farbe_aus_argb(k.palette().color(QPalette::Window).rgb()), k.leinwand().schrift(), schwarz);
@@ -699,7 +722,7 @@ private slots:
         k.fehlergrenze().probe = [](const char* ort) {
             if (std::strcmp(ort, "Timer1Timer: vor dem Neuzeichnen") == 0) throw std::runtime_error("danach");
         };
-        k.Timer1Timer();
+        k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         k.fehlergrenze().probe = nullptr;
         std::vector<std::array<Pixel, 4>> ist, soll;
         for (const auto& e : k.leinwand().protokoll())
@@ -768,7 +791,7 @@ private slots:
             k.show();
             QVERIFY(QTest::qWaitForWindowExposed(&k));
             k.CheckBox1->setChecked(true); // a redraw with the axes and their labels
-            bild = k.PaintBox1->bild();
+            bild = k.PaintBox1->jetzt_rastern();
             QCOMPARE(k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), bild);
             if (const char* ordner = std::getenv("KWIEK_SCHNAPPSCHUSS")) // to look at
                 k.grab().save(QStringLiteral("%1/simulation-%2.png").arg(QString::fromLocal8Bit(ordner),

@@ -345,7 +345,7 @@ private slots:
 
         // the dots: each where its designed pixel lies on the device, evenly spaced
         klick(k.zeichenpanel);
-        const QImage bild = k.PaintBox1->bild();
+        const QImage bild = k.PaintBox1->jetzt_rastern();
         QCOMPARE(bild.devicePixelRatio(), dpr);
         const QImage entwurf = ganzes_bild(k.leinwand().aufzeichnung());
         const std::vector<int> soll = punktspalten(entwurf), ist = punktspalten(bild);
@@ -424,7 +424,7 @@ private slots:
         Uebersetzung sprache(true);
         QVERIFY(sprache.geladen());
         sprache.installieren();
-        Programm p;
+        Programm p(sprache.sprache());
         TKwiekform& k = p.kwiekform;
         Tkwiektitelform& t = p.kwiektitelform;
         QCOMPARE(k.Beenden->caption(), QStringLiteral("Back"));
@@ -490,7 +490,7 @@ private slots:
         Uebersetzung sprache(englisch);
         QVERIFY(sprache.geladen());
         sprache.installieren();
-        Programm p;
+        Programm p(sprache.sprache());
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
         k.show();
@@ -526,7 +526,7 @@ private slots:
         QFETCH(QString, text);
         Uebersetzung sprache(englisch);
         sprache.installieren();
-        Programm p;
+        Programm p(sprache.sprache());
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
         k.fehlergrenze().probe = [](const char* ort) {

@@ -92,7 +92,7 @@ private:
                 break;
             default:
                 for (int t = wuerfel(25); t > 0 && k.Timer1->laeuft(); --t) {
-                    k.Timer1Timer();
+                    k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
                     ++ticks;
                     gezeichnet = true;
                     k.fehlergrenze().probe = nullptr; // a fault ends one tick only
@@ -215,7 +215,7 @@ private slots:
         for (int i = 1; i <= 50; ++i) weitester = std::max(weitester, std::fabs(p.zustand.x[i]));
         qInfo("after 5e6 ticks the farthest bird is %.0f from the origin", weitester);
         QVERIFY(weitester > 1e4);
-        for (int t = 0; t < 200; ++t) k.Timer1Timer();
+        for (int t = 0; t < 200; ++t) k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         QCOMPARE(k.fehlergrenze().fehler(), 0);
 
         // So far out that the pixel has no 32-bit value: 1e12 world units at 307.5 pixels each.
@@ -228,24 +228,24 @@ private slots:
         }
         const auto t0 = std::chrono::steady_clock::now();
         for (int t = 0; t < 100; ++t) {
-            k.Timer1Timer();
+            k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
             QCOMPARE(fehlende_pfeile(p), 0);
         }
         QCOMPARE(k.fehlergrenze().fehler(), 0);
         QVERIFY(std::chrono::steady_clock::now() - t0 < std::chrono::seconds(30));
-        QVERIFY(!k.PaintBox1->bild().isNull());
+        QVERIFY(!k.PaintBox1->jetzt_rastern().isNull());
 
         // The centring on a swarm around 1e17, where a step of 1 changes nothing.
         for (int i = 1; i <= 50; ++i) p.zustand.x[i] = p.zustand.y[i] = 1e17 + 64.0 * (i % 5);
         klick(k.mittepanel);
         QVERIFY(p.zustand.xmin > 9e16);
         const auto t1 = std::chrono::steady_clock::now();
-        for (int t = 0; t < 50; ++t) k.Timer1Timer();
+        for (int t = 0; t < 50; ++t) k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         k.Timer1->setLaeuft(true);
         const auto ticks = k.ticks();
-        k.Panel2Click();
-        k.Panel2Click();
-        k.Timer1Timer();
+        k.Panel2->klicken();
+        k.Panel2->klicken();
+        k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         QCOMPARE(k.ticks(), ticks + 1);
         QVERIFY(std::chrono::steady_clock::now() - t1 < std::chrono::seconds(30));
         QCOMPARE(k.fehlergrenze().fehler(), 0);

@@ -128,8 +128,18 @@ TEST(Steuerung, StellenUndDrueckenNachDerTabelle) {
     EXPECT_EQ(a.werte[static_cast<std::size_t>(s)], 100);
     EXPECT_EQ(k.zustand().xmax, 100.0);
     EXPECT_EQ(a.geaendert, 1u << s);
-    a = k.stellen(s, 100); // the same value again: nothing changed for the face to show
-    EXPECT_EQ(a.geaendert, 0u);
+    // the same value again, or one its range brings to it: no event, its handler does not run
+    std::vector<std::string> gelaufen;
+    grenze.probe = [&](const char* ort) { gelaufen.emplace_back(ort); };
+    for (int gleich : {100, 101, 1000}) {
+        a = k.stellen(s, gleich);
+        EXPECT_EQ(a.geaendert, 0u);
+    }
+    EXPECT_TRUE(gelaufen.empty());
+    a = k.stellen(s, 99);
+    EXPECT_EQ(gelaufen, std::vector<std::string>{"FormActivate"});
+    grenze.probe = nullptr;
+    a = k.stellen(s, 100);
     // "Schwarm" unticked: a new swarm, scattered
     const double x1 = k.zustand().x[1];
     k.druecken(schwarm);

@@ -57,6 +57,9 @@ Tafelknopf* knopf(QWidget* fenster, const QString& caption) {
     return nullptr;
 }
 
+// A panel's access letter, as the core gives it for the panel's row and language.
+QString kuerzel_von(const Tafelknopf* k) { return QString(QChar(kwiek::kuerzel(k->steuer(), k->sprache()))); }
+
 // The English captions for one test, German again after it, as main() sets it.
 struct Englisch {
     Uebersetzung sprache{true};
@@ -225,10 +228,10 @@ private slots:
                 QCOMPARE(a->text(QAccessible::Accelerator), soll.at(k->caption()).first());
                 QCOMPARE(a->text(QAccessible::Name), k->caption());
                 QVERIFY2(!k->caption().contains('&'), qPrintable(k->caption()));
-                QVERIFY2(!buchstaben.contains(k->kuerzel()), qPrintable(k->caption())); // no clash within a window
-                buchstaben.insert(k->kuerzel());
+                QVERIFY2(!buchstaben.contains(kuerzel_von(k)), qPrintable(k->caption())); // no clash within a window
+                buchstaben.insert(kuerzel_von(k));
                 // the underlined letter is the access letter
-                QCOMPARE(k->caption().at(k->unterstrichen()).toUpper(), k->kuerzel().at(0));
+                QCOMPARE(k->caption().at(k->unterstrichen()).toUpper(), kuerzel_von(k).at(0));
                 ++gesehen;
             }
         }
@@ -257,24 +260,24 @@ private slots:
         QFETCH(QString, taste);
         QFETCH(int, stelle);
         Englisch sprache;
-        Programm p;
+        Programm p(Sprache::en);
         p.kwiekform.Timer1->setLaeuft(false);
         QWidget* fenster = titel ? static_cast<QWidget*>(&p.kwiektitelform) : static_cast<QWidget*>(&p.kwiekform);
         Tafelknopf* ziel = knopf(fenster, caption);
         QVERIFY(ziel);
         QCOMPARE(ziel->tasten().first(), QKeySequence::fromString(taste, QKeySequence::PortableText));
         QCOMPARE(ziel->unterstrichen(), stelle);
-        QCOMPARE(QString(ziel->caption().at(stelle)), ziel->kuerzel().toUpper());
+        QCOMPARE(QString(ziel->caption().at(stelle)), kuerzel_von(ziel).toUpper());
         auto* a = QAccessible::queryAccessibleInterface(ziel);
         QCOMPARE(a->text(QAccessible::Accelerator), taste);
         // every panel of the window, each pressed only by its own letter
         std::map<Tafelknopf*, std::unique_ptr<QSignalSpy>> gedrueckt;
         QSet<QString> buchstaben;
         for (auto* k : fenster->findChildren<Tafelknopf*>()) {
-            QVERIFY2(k->kuerzel().size() == 1 && k->kuerzel().at(0).isLetter(), qPrintable(k->caption()));
-            QVERIFY2(!buchstaben.contains(k->kuerzel().toUpper()), qPrintable(k->caption()));
-            buchstaben.insert(k->kuerzel().toUpper());
-            QVERIFY2(k->unterstrichen() >= 0 && k->caption().at(k->unterstrichen()).toUpper() == k->kuerzel().at(0).toUpper(),
+            QVERIFY2(kuerzel_von(k).size() == 1 && kuerzel_von(k).at(0).isLetter(), qPrintable(k->caption()));
+            QVERIFY2(!buchstaben.contains(kuerzel_von(k).toUpper()), qPrintable(k->caption()));
+            buchstaben.insert(kuerzel_von(k).toUpper());
+            QVERIFY2(k->unterstrichen() >= 0 && k->caption().at(k->unterstrichen()).toUpper() == kuerzel_von(k).at(0).toUpper(),
                      qPrintable(k->caption()));
             QObject::disconnect(k, &Tafelknopf::clicked, nullptr, nullptr); // "Start" would wait, "End" would end
             gedrueckt[k] = std::make_unique<QSignalSpy>(k, &Tafelknopf::clicked);
@@ -302,7 +305,7 @@ private slots:
         QFETCH(bool, englisch);
         std::optional<Englisch> sprache;
         if (englisch) sprache.emplace();
-        Programm p;
+        Programm p(englisch ? Sprache::en : Sprache::de);
         QCOMPARE(p.kwiekform.Beenden->caption(), englisch ? QStringLiteral("Back") : QString::fromUtf8("Zurück"));
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
@@ -451,9 +454,18 @@ private slots:
         const auto daumen_x = [s] { return daumen(s).center().x(); };
         const int x = daumen_x();
         QSignalSpy spy(s, &QScrollBar::valueChanged);
+        // The core sets the value a key means; the scroll bar shows it and does not send it back.
+        const int steuer = steuer_von(s);
+        const std::string handler = kwiek::handler(*steuerelemente[static_cast<std::size_t>(steuer)].ereignis).name;
+        int laeufe = 0;
+        p.grenze.probe = [&](const char* ort) { laeufe += handler == ort; };
         for (int i = 0; i < mal; ++i) QTest::keyClick(s, Qt::Key(taste));
+        p.grenze.probe = nullptr;
         QCOMPARE(s->value(), soll);
-        QCOMPARE(int(spy.count()), std::abs(soll - 10) < mal ? std::abs(soll - 10) : mal); // one change per step
+        QCOMPARE(p.kern.wert(steuer), soll);
+        const int schritte = std::abs(soll - 10) < mal ? std::abs(soll - 10) : mal;
+        QCOMPARE(int(spy.count()), schritte); // one change per step
+        QCOMPARE(laeufe, schritte);           // and one event of the core each
         // the thumb follows the arrow: to the right as the value grows
         QVERIFY2(soll > 10 ? daumen_x() > x : daumen_x() < x, qPrintable(QStringLiteral("%1 -> %2").arg(x).arg(daumen_x())));
         if (schieber == QLatin1String("s_scroll")) QCOMPARE(p.zustand.xmax, double(soll)); // its handler ran

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "tastatur.h"
+#include "tabelle.h"
 #include "worte.h"
 
 QString fehlertext(const std::string& meldung) {

@@ -12,7 +12,6 @@
 // out from the button face by far more than 3 : 1.
 namespace fokusmarke {
 
-constexpr int abstand = kwiek::fokusabstand;
 constexpr int breite = kwiek::fokusbreite;
 
 // The ring's outer edge around a control's geometry.

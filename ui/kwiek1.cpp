@@ -8,7 +8,7 @@
 #include "farbe.h"
 #include "platzierung.h"
 #include "schema.h"
-#include "tastatur.h"
+#include "tafelknopf.h"
 
 using kwiek::Ereignis;
 
@@ -18,12 +18,14 @@ kwiek::Farbe farbe_aus(const QColor& c) { return kwiek::farbe_aus_argb(c.rgb());
 
 } // namespace
 
-TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, QWidget* parent)
+TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache sprache, QWidget* parent)
     : QDialog(parent), kern_(kern), grenze_(grenze) {
     // A sizable main-style frame with system menu, minimise and maximise, not a dialog's frame.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setupUi(this);
+    bindung_ = new Bindung(*this, fensterlage(), kern_, sprache, [this] { return Timer1->jetzt(); },
+                           [this](const kwiek::Antwort& a) { uebernehmen(a); });
     schema_weitergeben(this);
     ensurePolished(); // the layout's style sheet gives the window its font
     // Never smaller than what holds every control uncovered.
@@ -37,12 +39,8 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, QWidget* parent)
         Timer1->folgen(kern_.weckplan());
     });
     connect(Timer1, &Zeitgeber::uhrGestellt, this, [this] { kern_.intervall(kern_.intervall_ms(), Timer1->jetzt()); });
-    // "Interaktion" has no handler: the next tick reads it, so only its state goes to the core.
-    connect(interaktion, &QCheckBox::toggled, this, [this](bool an) { melden(Ereignis::interaktion_box, an); });
-    tastatur_ = new Tastatur(*this, kern_);
-    connect(tastatur_, &Tastatur::eingegeben, Panel1, &Tafel::markeErneuern);
     Panel1->verbinden(&kern_);
-    PaintBox1->zeige(&kern_.leinwand());
+    PaintBox1->zeige(&kern_);
     // The plot has its size before the first swarm.
     const kwiek::Lage l = kwiek::simulationslage(width(), height(), masse());
     kwiek::Bedienung b = aus_layout();
@@ -56,19 +54,13 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, QWidget* parent)
 
 kwiek::Schriftmasse TKwiekform::masse() const {
     kwiek::Schriftmasse m;
-    m.zeile = Beenden->fontMetrics().height();
+    // The panel's buttons' font, the window's.
+    if (const auto* k = Panel1->findChild<Tafelknopf*>()) m.zeile = k->fontMetrics().height();
     return m;
 }
 
 kwiek::Bedienung TKwiekform::aus_layout() const {
-    kwiek::Bedienung b;
-    b.setzen(Ereignis::netz_box, CheckBox1->isChecked());
-    b.setzen(Ereignis::schwarm_box, schwarmbox->isChecked());
-    b.setzen(Ereignis::interaktion_box, interaktion->isChecked());
-    b.setzen(Ereignis::reflexion_box, reflexionsbox->isChecked());
-    b.setzen(Ereignis::v_scroll, v_scroll->value());
-    b.setzen(Ereignis::s_scroll, s_scroll->value());
-    b.setzen(Ereignis::dt_scroll, dt_scroll->value());
+    kwiek::Bedienung b = bindung_->aus_layout({});
     // The plot draws on the window's own background in the window's font.
     b.grund = farbe_aus(palette().color(QPalette::Window));
     b.schriftfarbe = farbe_aus(palette().color(QPalette::WindowText));
@@ -92,37 +84,14 @@ void TKwiekform::anordnen() {
 }
 
 void TKwiekform::uebernehmen(const kwiek::Antwort& a) {
+    bindung_->zeigen(a);
     if (a.bild) PaintBox1->bildGeaendert();
-    Timer1->folgen(kern_.weckplan());
-    Panel2->setEingerastet(!a.laeuft); // screen readers: "Stop" pressed in while the swarm stands
+    Timer1->folgen(a.weckplan);
     if (a.schliessen && isVisible()) close();
 }
 
 void TKwiekform::schalten(bool an) { uebernehmen(kern_.schalten(an, Timer1->jetzt())); }
 
-void TKwiekform::melden(Ereignis e, int wert) { uebernehmen(kern_.ereignis(e, wert, Timer1->jetzt())); }
-
-// The layout wires several controls to one handler: the sender tells which.
-void TKwiekform::melden_von(QObject* quelle, Ereignis allein) {
-    if (quelle == CheckBox1) return melden(Ereignis::netz_box, CheckBox1->isChecked());
-    if (quelle == schwarmbox) return melden(Ereignis::schwarm_box, schwarmbox->isChecked());
-    if (quelle == reflexionsbox) return melden(Ereignis::reflexion_box, reflexionsbox->isChecked());
-    if (quelle == v_scroll) return melden(Ereignis::v_scroll, v_scroll->value());
-    if (quelle == s_scroll) return melden(Ereignis::s_scroll, s_scroll->value());
-    if (quelle == dt_scroll) return melden(Ereignis::dt_scroll, dt_scroll->value());
-    melden(allein);
-}
-
-void TKwiekform::vektorenzeichnen() { melden_von(sender(), Ereignis::neuzeichnen); }
-void TKwiekform::FormActivate() { melden_von(sender(), Ereignis::fensterreset); }
-void TKwiekform::Timer1Timer() { melden(Ereignis::tick); }
-void TKwiekform::Panel2Click() { melden(Ereignis::stop_panel); }
-void TKwiekform::BeendenClick() { melden(Ereignis::zurueck_panel); }
-void TKwiekform::generatorpanelClick() { melden(Ereignis::generator_panel); }
-void TKwiekform::zeichenpanelClick() { melden(Ereignis::zeichen_panel); }
-void TKwiekform::schwarmmitte() { melden(Ereignis::mitte_panel); }
-void TKwiekform::schwarmboxClick() { melden_von(sender(), Ereignis::schwarm_box); }
-void TKwiekform::dt_scrollChange() { melden_von(sender(), Ereignis::dt_scroll); }
 void TKwiekform::Timer1Wecken() { uebernehmen(kern_.wecken(Timer1->jetzt())); }
 
 void TKwiekform::showEvent(QShowEvent* e) {
@@ -132,15 +101,16 @@ void TKwiekform::showEvent(QShowEvent* e) {
     // background until the next redraw.
     if (QWidget* w = widget_von(this, kwiek::Kern::fokus_beim_zeigen(kwiek::Fensterlage::simulation)))
         w->setFocus(Qt::ActiveWindowFocusReason);
-    melden(Ereignis::zeigen);
+    uebernehmen(kern_.ereignis(Ereignis::zeigen, 0, Timer1->jetzt()));
     PaintBox1->update();
 }
 
 void TKwiekform::closeEvent(QCloseEvent* e) {
-    // The close command of the title bar is "Zurück".
+    // The close command of the title bar, as the core names it ("Zurück").
     if (kern_.fenster() != kwiek::Fensterlage::titel) {
-        kern_.ereignis(Ereignis::zurueck_panel, 0, Timer1->jetzt());
-        Timer1->folgen(kern_.weckplan());
+        const kwiek::Antwort a = kern_.ereignis(kwiek::schliessbefehl(fensterlage()), 0, Timer1->jetzt());
+        bindung_->zeigen(a);
+        Timer1->folgen(a.weckplan);
     }
     QDialog::closeEvent(e);
 }

@@ -4,28 +4,31 @@
 
 #include <cstdint>
 
+#include "bindung.h"
 #include "fehlerbox.h"
 #include "kern.h"
 #include "lage.h"
+#include "tabelle.h"
 #include "ui_Kwiek1.h"
 
-class Tastatur;
-
 // The simulation window: the plot on the left, the control panel on the right,
-// and a 2 ms timer. Its controls come from its stored layout; every handler
-// hands its event to the program's core and shows what the core answers; the
-// core places the plot, the panel and the panel's controls.
-class TKwiekform : public QDialog, public Ui::TKwiekform {
+// and a 2 ms timer. Its controls come from its stored layout and are bound to
+// the core's table (bindung.h); the window shows what the core answers, and
+// the core places the plot, the panel and the panel's controls.
+class TKwiekform : public QDialog, public Ui::TKwiekform, public Kwiekfenster {
     Q_OBJECT
 public:
-    TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, QWidget* parent = nullptr);
+    TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache sprache, QWidget* parent = nullptr);
+
+    kwiek::Fensterlage fensterlage() const override { return kwiek::Fensterlage::simulation; }
+    Bindung& bindung() override { return *bindung_; }
 
     kwiek::Kern& kern() { return kern_; }
     kwiek::Leinwand& leinwand() { return kern_.leinwand(); }
     Fehlerbox& fehlergrenze() { return grenze_; }
     std::uint64_t ticks() const { return kern_.ticks(); }
 
-    // Shows what an event changed: the picture, the timer, the window.
+    // Shows what an event changed: the controls' values, the picture, the timer, the window.
     void uebernehmen(const kwiek::Antwort& a);
     // The timer on or off, as the core does it for "Stop".
     void schalten(bool an);
@@ -33,16 +36,6 @@ public:
     kwiek::Schriftmasse masse() const;
 
 public slots:
-    void vektorenzeichnen();
-    void FormActivate();
-    void Timer1Timer();
-    void Panel2Click();
-    void BeendenClick();
-    void generatorpanelClick();
-    void zeichenpanelClick();
-    void schwarmmitte();
-    void schwarmboxClick();
-    void dt_scrollChange();
     void Timer1Wecken();
 
 protected:
@@ -51,13 +44,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // The event a control's signal stands for, with the control's new state.
-    void melden(kwiek::Ereignis e, int wert = 0);
-    void melden_von(QObject* quelle, kwiek::Ereignis allein);
     kwiek::Bedienung aus_layout() const;
     void anordnen();
 
     kwiek::Kern& kern_;
     Fehlerbox& grenze_;
-    Tastatur* tastatur_ = nullptr;
+    Bindung* bindung_ = nullptr;
 };

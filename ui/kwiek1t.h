@@ -2,24 +2,25 @@
 
 #include <QWidget>
 
+#include "bindung.h"
 #include "kern.h"
+#include "tabelle.h"
 #include "ui_Kwiek1t.h"
 
 class TKwiekform;
 
 // The title window and the program's main window: the picture, the title, and
-// "Start" and "Ende".
-class Tkwiektitelform : public QWidget, public Ui::Tkwiektitelform {
+// "Start" and "Ende", bound to the core's table (bindung.h).
+class Tkwiektitelform : public QWidget, public Ui::Tkwiektitelform, public Kwiekfenster {
     Q_OBJECT
 public:
-    explicit Tkwiektitelform(kwiek::Kern& kern, QWidget* parent = nullptr);
+    Tkwiektitelform(kwiek::Kern& kern, kwiek::Sprache sprache, QWidget* parent = nullptr);
+
+    kwiek::Fensterlage fensterlage() const override { return kwiek::Fensterlage::titel; }
+    Bindung& bindung() override { return *bindung_; }
 
     // The simulation window that "Start" shows; it is created after this one.
     void setzeKwiekform(TKwiekform* kwiekform) { kwiekform_ = kwiekform; }
-
-public slots:
-    void Panel2Click();
-    void Panel1Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -28,5 +29,6 @@ private:
     void uebernehmen(const kwiek::Antwort& a);
 
     kwiek::Kern& kern_;
+    Bindung* bindung_ = nullptr;
     TKwiekform* kwiekform_ = nullptr;
 };

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     schriften_einrichten();
     Abschied abschied;
     QObject::connect(&abschied, &Abschied::erbeten, &app, &QCoreApplication::quit);
-    Programm programm;
+    Programm programm(sprache.sprache());
     // Closing the title window, the last one shown, ends the message loop and the program.
     programm.kwiektitelform.show();
     return app.exec();

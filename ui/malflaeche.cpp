@@ -4,8 +4,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 #include "geraet.h"
+#include "kern.h"
 #include "leinwand.h"
 #include "qtbild.h"
 #include "zugang.h"
@@ -15,8 +17,8 @@ Malflaeche::Malflaeche(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Malflaeche::zeige(kwiek::Leinwand* leinwand) {
-    leinwand_ = leinwand;
+void Malflaeche::zeige(kwiek::Kern* kern) {
+    kern_ = kern;
     update();
 }
 
@@ -35,19 +37,20 @@ void Malflaeche::bildGeaendert() {
 }
 
 void Malflaeche::rastern() {
-    if (!leinwand_) return;
+    if (!kern_) return;
+    const kwiek::Leinwand& leinwand = std::as_const(*kern_).leinwand();
     // The screen's resolution: on a 200 % screen each designed pixel is made as 2 x 2.
     const double skala = devicePixelRatioF();
-    if (leinwand_->fassung() == fassung_ && skala == skala_ && !bild_.pixel.empty()) return;
+    if (leinwand.fassung() == fassung_ && skala == skala_ && !bild_.pixel.empty()) return;
     if (skala != skala_) offen_ = rect();
-    for (const kwiek::Rechteck& r : macher_.nachfuehren(leinwand_->aufzeichnung(), bild_, skala))
+    for (const kwiek::Rechteck& r : macher_.nachfuehren(kern_->aufzeichnung(), bild_, skala))
         offen_ += QRect(r.x, r.y, r.breite, r.hoehe);
-    fassung_ = leinwand_->fassung();
+    fassung_ = leinwand.fassung();
     skala_ = skala;
     ++bilder_;
 }
 
-QImage Malflaeche::bild() {
+QImage Malflaeche::jetzt_rastern() {
     rastern();
     return bild_.pixel.empty() ? QImage() : qt_bild(bild_).copy();
 }
@@ -55,7 +58,7 @@ QImage Malflaeche::bild() {
 void Malflaeche::paintEvent(QPaintEvent* e) {
     rastern();
     QPainter p(this);
-    if (bild_.pixel.empty() || !leinwand_) {
+    if (bild_.pixel.empty() || !kern_) {
         p.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
@@ -64,7 +67,8 @@ void Malflaeche::paintEvent(QPaintEvent* e) {
     // copy of a few tiles.
     const auto g = [this](int v) { return static_cast<qreal>(kwiek::geraet(v, skala_)); };
     const QImage bild = qt_bild(bild_);
-    const QRect bildflaeche(0, 0, leinwand_->breite(), leinwand_->hoehe());
+    const kwiek::Leinwand& leinwand = std::as_const(*kern_).leinwand();
+    const QRect bildflaeche(0, 0, leinwand.breite(), leinwand.hoehe());
     for (const QRect& r : e->region().intersected(bildflaeche))
         for (int y = r.top(); y <= r.bottom(); y += 16) {
             const int unten = std::min(y + 16, r.bottom() + 1);

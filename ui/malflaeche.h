@@ -11,7 +11,7 @@
 #include "qttext.h"
 
 namespace kwiek {
-class Leinwand;
+class Kern;
 }
 
 // The plot area. It shows the canvas of the simulation window: the canvas keeps
@@ -25,11 +25,12 @@ class Malflaeche : public QWidget {
 public:
     explicit Malflaeche(QWidget* parent = nullptr);
 
-    void zeige(kwiek::Leinwand* leinwand);
+    // The core whose canvas it shows; it only reads it.
+    void zeige(kwiek::Kern* kern);
     // Something was drawn: its pixels once the event under way is done, on the screen with the next frame.
     void bildGeaendert();
-    // For tests: the picture as it stands now, made at once.
-    QImage bild();
+    // Makes the picture's pixels as it stands now, at once, and gives a copy of them.
+    QImage jetzt_rastern();
     std::uint64_t bilder() const { return bilder_; } // pictures made so far
 
 protected:
@@ -37,7 +38,7 @@ protected:
 
 private:
     void rastern();
-    kwiek::Leinwand* leinwand_ = nullptr;
+    kwiek::Kern* kern_ = nullptr;
     QtTextquelle texte_;
     kwiek::Bildmacher macher_{texte_};
     kwiek::Bild bild_;

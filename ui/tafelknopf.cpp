@@ -1,28 +1,19 @@
 #include "tafelknopf.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "kanten.h"
 #include "lage.h"
 #include "steuerung.h"
-#include "tastatur.h"
 #include "zugang.h"
 
 Tafelknopf::Tafelknopf(QWidget* parent) : QWidget(parent) {
     zugang_einrichten();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Alt is held or let go wherever the focus is, so its keys are watched for the whole program.
-    qApp->installEventFilter(this);
-}
-
-Tafelknopf::~Tafelknopf() {
-    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
 void Tafelknopf::setCaption(const QString& c) {
@@ -30,10 +21,13 @@ void Tafelknopf::setCaption(const QString& c) {
     update();
 }
 
-int Tafelknopf::unterstrichen() const {
-    const int steuer = steuer_von(this);
-    return steuer < 0 ? -1 : kwiek::unterstrichen(steuer, programmsprache());
+void Tafelknopf::setSteuer(int steuer, kwiek::Sprache sprache) {
+    steuer_ = steuer;
+    sprache_ = sprache;
+    update();
 }
+
+int Tafelknopf::unterstrichen() const { return steuer_ < 0 ? -1 : kwiek::unterstrichen(steuer_, sprache_); }
 
 QSize Tafelknopf::minimumSizeHint() const {
     const QFontMetrics m(font());
@@ -42,9 +36,8 @@ QSize Tafelknopf::minimumSizeHint() const {
 
 QList<QKeySequence> Tafelknopf::tasten() const {
     QList<QKeySequence> t;
-    const int steuer = steuer_von(this);
-    if (steuer >= 0)
-        for (const std::string& name : kwiek::tastennamen(steuer, programmsprache()))
+    if (steuer_ >= 0)
+        for (const std::string& name : kwiek::tastennamen(steuer_, sprache_))
             t.append(QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText));
     return t;
 }
@@ -58,32 +51,11 @@ void Tafelknopf::setEingerastet(bool e) {
     QAccessible::updateAccessibility(&ev);
 }
 
-void Tafelknopf::setZeigtKuerzel(bool z) {
-    if (z == zeigt_kuerzel_ || unterstrichen() < 0) return;
+void Tafelknopf::altGehalten(bool gehalten) {
+    const bool z = steuer_ >= 0 && kwiek::unterstreichung(steuer_, sprache_, gehalten) >= 0;
+    if (z == zeigt_kuerzel_) return;
     zeigt_kuerzel_ = z;
     update();
-}
-
-bool Tafelknopf::eventFilter(QObject* o, QEvent* e) {
-    switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (o->isWidgetType() && static_cast<QWidget*>(o)->window() == window()) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Alt) setZeigtKuerzel(e->type() == QEvent::KeyPress);
-            else setZeigtKuerzel(k->modifiers().testFlag(Qt::AltModifier));
-        }
-        break;
-    case QEvent::WindowActivate:
-        if (o == window()) setZeigtKuerzel(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
-        break;
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-        if (o == window()) setZeigtKuerzel(false);
-        break;
-    default: break;
-    }
-    return false;
 }
 
 void Tafelknopf::paintEvent(QPaintEvent*) {
@@ -97,7 +69,7 @@ void Tafelknopf::paintEvent(QPaintEvent*) {
     kante(p, r.adjusted(4, 4, -4, -4), 3, true, hell, dunkel);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    const int stelle = zeigt_kuerzel_ ? unterstrichen() : -1;
+    const int stelle = zeigt_kuerzel_ ? kwiek::unterstreichung(steuer_, sprache_, true) : -1;
     if (stelle < 0) {
         p.drawText(r, Qt::AlignCenter, caption_);
     } else {

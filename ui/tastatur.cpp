@@ -2,28 +2,20 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QScrollBar>
 #include <QWidget>
 
+#include "bindung.h"
+#include "tabelle.h"
 #include "tafelknopf.h"
 
-kwiek::Fensterlage fensterlage_von(const QWidget* w) {
-    const QWidget* f = w ? w->window() : nullptr;
-    return f && f->inherits("TKwiekform") ? kwiek::Fensterlage::simulation : kwiek::Fensterlage::titel;
+namespace {
+
+// Alt held or not in a window: each of its panels hears of it.
+void alt_gehalten(QWidget* fenster, bool gehalten) {
+    for (Tafelknopf* k : fenster->findChildren<Tafelknopf*>()) k->altGehalten(gehalten);
 }
 
-int steuer_von(const QWidget* w) {
-    if (!w || w->isWindow()) return -1;
-    return kwiek::steuer_nummer(fensterlage_von(w), w->objectName().toStdString());
-}
-
-QWidget* widget_von(QWidget* fenster, int steuer) {
-    if (!fenster || steuer < 0) return nullptr;
-    return fenster->findChild<QWidget*>(QString::fromUtf8(kwiek::steuerelemente[static_cast<std::size_t>(steuer)].name));
-}
-
-kwiek::Sprache programmsprache() { return QLocale().language() == QLocale::English ? kwiek::Sprache::en : kwiek::Sprache::de; }
+} // namespace
 
 kwiek::Tastendruck tastendruck(const QKeyEvent& e) {
     using kwiek::Taste;
@@ -58,8 +50,9 @@ kwiek::Tastendruck tastendruck(const QKeyEvent& e) {
     return t;
 }
 
-Tastatur::Tastatur(QWidget& fenster, kwiek::Kern& kern) : QObject(&fenster), fenster_(fenster), kern_(kern) {
-    // Keys and the mouse anywhere in the window, whichever of its widgets has them.
+Tastatur::Tastatur(kwiek::Kern& kern, kwiek::Sprache sprache, std::function<bool()> meldung)
+    : kern_(kern), sprache_(sprache), meldung_(std::move(meldung)) {
+    // Keys and the mouse anywhere in the program, whichever of its widgets has them.
     qApp->installEventFilter(this);
 }
 
@@ -68,42 +61,42 @@ Tastatur::~Tastatur() {
 }
 
 bool Tastatur::eventFilter(QObject* o, QEvent* e) {
-    const QEvent::Type art = e->type();
-    if (!o->isWidgetType() || (art != QEvent::KeyPress && art != QEvent::KeyRelease && art != QEvent::MouseButtonPress))
-        return false;
+    if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
-    if (w->window() != &fenster_) return false;
-    if (e->type() == QEvent::MouseButtonPress) {
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        if (w->isWindow() && kwiekfenster_von(w))
+            alt_gehalten(w, QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
+        return false;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (w->isWindow() && kwiekfenster_von(w)) alt_gehalten(w, false);
+        return false;
+    case QEvent::MouseButtonPress:
+        if (!kwiekfenster_von(w)) return false;
         kern_.eingabe(kwiek::Eingabe::maus);
         emit eingegeben();
         return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return kwiekfenster_von(w) && taste(*w, *static_cast<QKeyEvent*>(e));
+    default: return false;
     }
-    if (art == QEvent::KeyPress) {
+}
+
+bool Tastatur::taste(QWidget& w, QKeyEvent& e) {
+    const bool druck = e.type() == QEvent::KeyPress;
+    alt_gehalten(w.window(), e.key() == Qt::Key_Alt ? druck : e.modifiers().testFlag(Qt::AltModifier));
+    if (druck) {
         kern_.eingabe(kwiek::Eingabe::taste);
         emit eingegeben();
     }
-    if (!w->isEnabled()) return false; // a disabled window takes no key, as Qt has it
-    const kwiek::Fensterlage wo = fensterlage_von(&fenster_);
+    if (!w.isEnabled()) return false; // a disabled window takes no key, as Qt has it
+    Kwiekfenster& fenster = *kwiekfenster_von(&w);
     QWidget* fokus = QApplication::focusWidget();
-    const int steuer = fokus && fokus->window() == &fenster_ ? steuer_von(fokus) : -1;
-    const kwiek::Bedeutung b =
-        kern_.taste(wo, steuer, tastendruck(*static_cast<QKeyEvent*>(e)), programmsprache(), kern_.grenze().meldung_offen());
-    using W = kwiek::Bedeutung::Was;
-    if (b.was == W::nichts) return false;
-    e->accept();
-    if (art == QEvent::KeyRelease) return true; // the press was the program's: so is its release
-    switch (b.was) {
-    case W::nichts:
-    case W::geschluckt: return true;
-    case W::druecken:
-        if (auto* k = qobject_cast<Tafelknopf*>(widget_von(&fenster_, b.steuer)); k && k->isEnabled()) k->klicken();
-        return true;
-    case W::stellen:
-        if (auto* s = qobject_cast<QScrollBar*>(widget_von(&fenster_, b.steuer))) s->setValue(b.wert);
-        return true;
-    case W::fokus:
-        if (QWidget* z = widget_von(&fenster_, b.steuer)) z->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return false;
+    const int steuer = fokus && fokus->window() == w.window() ? steuer_von(fokus) : -1;
+    const kwiek::Bedeutung b = kern_.taste(fenster.fensterlage(), steuer, tastendruck(e), sprache_, meldung_ && meldung_());
+    if (b.was == kwiek::Bedeutung::Was::nichts) return false;
+    e.accept();
+    if (druck) fenster.bindung().ausfuehren(b); // the press was the program's: so is its release
+    return true;
 }

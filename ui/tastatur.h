@@ -1,30 +1,28 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
+
+#include <functional>
 
 #include "kern.h"
 #include "steuerung.h"
 
 class QKeyEvent;
-class QWidget;
 
-// The desktop's side of the core's control table: which window a widget is,
-// which control of the table, and the language the program speaks.
-kwiek::Fensterlage fensterlage_von(const QWidget* w);
-int steuer_von(const QWidget* w); // -1 for a widget the table does not know
-QWidget* widget_von(QWidget* fenster, int steuer);
-kwiek::Sprache programmsprache(); // the one Uebersetzung::installieren() chose
 kwiek::Tastendruck tastendruck(const QKeyEvent& e);
 
-// Hands every key pressed in its window to the core and does what the core
-// answers: presses a panel, sets a scroll bar, moves the focus, or swallows
-// the key; a key the core leaves alone goes on to Qt. Every press of a key or
-// the mouse in the program tells the core, whose rule shows the focus mark.
+// The program's one watcher of its input, over all its windows: hands every
+// key pressed in one of them to the core and has the window's binding carry
+// out what the core answers (press a panel, set a scroll bar, move the focus,
+// or swallow the key); a key the core leaves alone goes on to Qt. Every press
+// of a key or the mouse tells the core, whose rule shows the focus mark; and
+// whether Alt is held in a window goes to its panels, whose underline the
+// core's rule gives.
 class Tastatur : public QObject {
     Q_OBJECT
 public:
-    Tastatur(QWidget& fenster, kwiek::Kern& kern);
+    // meldung: whether an error report is up now (it takes every key itself).
+    Tastatur(kwiek::Kern& kern, kwiek::Sprache sprache, std::function<bool()> meldung);
     ~Tastatur() override;
 
 signals:
@@ -34,6 +32,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QWidget& fenster_;
+    bool taste(QWidget& w, QKeyEvent& e);
+
     kwiek::Kern& kern_;
+    kwiek::Sprache sprache_;
+    std::function<bool()> meldung_;
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "tafelknopf.h"
-#include "tastatur.h"
+#include "tabelle.h"
 #include "zugang.h"
 
 Titelbild::Titelbild(QWidget* parent) : QLabel(parent) { zugang_einrichten(); }

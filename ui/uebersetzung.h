@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "worte.h"
+
 // Whether the desktop's language is English: the first of the languages the
 // desktop asks for (QLocale::system().uiLanguages(), from LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG). As with gettext, the locale "C" (also "POSIX") names no
@@ -25,6 +27,7 @@ public:
     Uebersetzung& operator=(const Uebersetzung&) = delete;
 
     bool englisch() const { return englisch_; }
+    kwiek::Sprache sprache() const { return englisch_ ? kwiek::Sprache::en : kwiek::Sprache::de; }
     bool geladen() const { return !katalog_.isEmpty(); }
     void installieren();
     // One of the program's own texts, as translate() would give it.
