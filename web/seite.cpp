@@ -234,6 +234,15 @@ EMSCRIPTEN_KEEPALIVE int kw_entwurf(int fenster, int i) {
     if (i == 0) return entwurf_breite;
     return fenster == 1 ? simulation_hoehe : titel_hoehe;
 }
+// Where a window's frame (x, y, breite, hoehe) goes on a screen of vb x vh,
+// by the desktop's policy (platzieren): into ziel x, y, width, height.
+EMSCRIPTEN_KEEPALIVE void kw_platzieren(int x, int y, int breite, int hoehe, int vb, int vh, std::int32_t* ziel) {
+    const Feld f = platzieren({x, y, breite, hoehe}, {0, 0, vb, vh});
+    ziel[0] = f.x;
+    ziel[1] = f.y;
+    ziel[2] = f.breite;
+    ziel[3] = f.hoehe;
+}
 // Where everything of a window goes in a client area of breite x hoehe, by
 // the core's one policy, for the page's fonts as it measures them (the line
 // of the windows' font, the title's letters, the widest caption of the title's

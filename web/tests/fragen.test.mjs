@@ -66,3 +66,17 @@ for (const [breite, hoehe] of [[510, 166], [300, 200], [150, 100], [390, 844]])
     assert.equal(await seite.$eval("#Kwiekform", (el) => el.hidden), false);
     assert.deepEqual(fehler, []);
   });
+
+// The access letters show underlined while Alt is held, and only then, as the core's rule says.
+test("the access letters underlined while Alt is held", async (t) => {
+  const { browser, ende } = await starten();
+  t.after(ende);
+  const { seite, fehler } = await oeffnen(browser, SEITE);
+  const strich = () => seite.$$eval("#titelflaeche .tafel u", (l) => l.map((u) => [u.textContent, getComputedStyle(u).textDecorationLine]));
+  assert.deepEqual(await strich(), [["S", "none"], ["E", "none"]]);
+  await seite.keyboard.down("Alt");
+  assert.deepEqual(await strich(), [["S", "underline"], ["E", "underline"]]);
+  await seite.keyboard.up("Alt");
+  assert.deepEqual(await strich(), [["S", "none"], ["E", "none"]]);
+  assert.deepEqual(fehler, []);
+});
