@@ -206,10 +206,10 @@ EMSCRIPTEN_KEEPALIVE int kw_stellen(int steuer, int wert, double jetzt_ms) {
 EMSCRIPTEN_KEEPALIVE int kw_druecken(int steuer, double jetzt_ms) { return packen(seite->kern.druecken(steuer, ns(jetzt_ms))); }
 // The simulation window shows and is active.
 EMSCRIPTEN_KEEPALIVE int kw_zeigen(double jetzt_ms) { return packen(seite->kern.ereignis(Ereignis::zeigen, 0, ns(jetzt_ms))); }
-// The close button of the simulation window's frame, which closes it as
-// "Zurück" does (as the desktop's frame does).
+// The close button of the simulation window's frame: the close command the
+// core names for that window, as the desktop's frame gives it.
 EMSCRIPTEN_KEEPALIVE int kw_schliessen(double jetzt_ms) {
-    return packen(seite->kern.ereignis(Ereignis::zurueck_panel, 0, ns(jetzt_ms)));
+    return packen(seite->kern.ereignis(schliessbefehl(Fensterlage::simulation), 0, ns(jetzt_ms)));
 }
 // Of the last answer: every control's value by the table's numbers, and which
 // of them it changed (bit i for control i).
