@@ -37,11 +37,11 @@ EMSCRIPTEN_KEEPALIVE int kw_adresse_wechseln(const char* fragment) {
     schritte = verlauf.wechseln(fragment, kwiek::web::seitensprache(), kwiek::web::seitenkern());
     return static_cast<int>(schritte.size());
 }
-// Change i: was 0 its event's number, 1 its value.
+// Change i: was 0 the number in the table of the control it sets, 1 its value.
 EMSCRIPTEN_KEEPALIVE int kw_adresse_schritt(int i, int was) {
     if (i < 0 || i >= static_cast<int>(schritte.size())) return -1;
     const kwiek::Adressschritt& s = schritte[static_cast<std::size_t>(i)];
-    return was == 0 ? static_cast<int>(s.ereignis) : s.wert;
+    return was == 0 ? kwiek::steuer_nummer_fuer(s.ereignis) : s.wert;
 }
 // After an answer of the core: the fragment to write, without its '#', or
 // null where the address is to stay as it is.

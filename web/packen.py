@@ -8,6 +8,7 @@ as the title picture is)."""
 import argparse
 import base64
 import hashlib
+import json
 import os
 import re
 import subprocess
@@ -45,13 +46,30 @@ SKRIPTTEILE = ["skript/kern.js", "skript/woerter.js", "skript/steuer.js", "skrip
 PRUEFTEILE = ["tests/pruefhaken.js"] # the test page's hooks
 
 
+BITZEILE = re.compile(r"^inline constexpr Bits ([a-z]+)_([a-z_]+)\{(\d+), (\d+)\};(?: *//.*)?$", re.MULTILINE)
+
+
+def bits(header):
+    """The packed numbers' layout from the module's one definition (antwortbits.h), as
+    the script's constant BITS: BITS.gruppe.name = [stelle, breite]."""
+    gruppen = {}
+    felder = BITZEILE.findall(header)
+    if len(felder) != len(re.findall(r"^inline constexpr Bits ", header, flags=re.MULTILINE)):
+        sys.exit("packen.py: a line of antwortbits.h that its reading here does not know")
+    for gruppe, name, stelle, breite in felder:
+        gruppen.setdefault(gruppe, {})[name] = [int(stelle), int(breite)]
+    if not gruppen:
+        sys.exit("packen.py: no packed fields in antwortbits.h")
+    return "const BITS = " + json.dumps(gruppen, sort_keys=True) + ";"
+
+
 def zusammenfuegen(lies, pruef):
     """The page's script: its parts in one closure, so that none of their names
-    is the page's global, started with the test page's hooks or without any."""
+    is the page's global, with the test page's hooks joined in before it starts."""
     teile = SKRIPTTEILE[:-1] + (PRUEFTEILE if pruef else []) + SKRIPTTEILE[-1:]
-    text = ['"use strict";', "(function () {"]
+    text = ['"use strict";', "(function () {", bits(lies("antwortbits.h"))]
     text += [lies(t) for t in teile]
-    text += ["seiteStarten(" + ("pruefhaken" if pruef else "") + ");", "})();"]
+    text += ["seiteStarten();", "})();"]
     return "\n".join(text)
 
 

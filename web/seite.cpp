@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bildmacher.h"
+#include "antwortbits.h"
 #include "kern.h"
 #include "leinwandtext.h"
 #include "seite.h"
@@ -60,6 +61,7 @@ struct Seite {
     Seitenbild bild;
     Sprache sprache = Sprache::de;
     std::string wort; // the last text asked for, until the next
+    Antwort antwort;  // the last answer, until the next
 };
 
 std::unique_ptr<Seite> seite;
@@ -92,11 +94,17 @@ Taste taste_aus(const std::string& code, const std::string& key) {
 
 Fensterlage fenster_aus(int f) { return f == 1 ? Fensterlage::simulation : Fensterlage::titel; }
 
-// The answer as one number: bits for the picture, the timer, the window, the
-// showing and closing of the dialog and the end; the ticks run above them.
+// The answer as one number, laid out as antwortbits.h says; the rest of it
+// (the values, which changed, the wake plan) is kept until the next for the
+// page to read (kw_werte, kw_geaendert, kw_weckplan).
 int packen(const Antwort& a) {
-    return (a.bild ? 1 : 0) | (a.laeuft ? 2 : 0) | (a.fenster == Fensterlage::simulation ? 4 : 0) |
-           (a.anzeigen ? 8 : 0) | (a.schliessen ? 16 : 0) | (a.ende ? 32 : 0) | (a.ticks << 6);
+    using namespace web;
+    seite->antwort = a;
+    return packe(antwort_bild, a.bild) | packe(antwort_laeuft, a.laeuft) |
+           packe(antwort_simulation, a.fenster == Fensterlage::simulation) | packe(antwort_anzeigen, a.anzeigen) |
+           packe(antwort_schliessen, a.schliessen) | packe(antwort_ende, a.ende) |
+           packe(antwort_fokus, a.fokus.has_value()) | packe(antwort_fokusziel, a.fokus.value_or(-1) + 1) |
+           packe(antwort_ticks, a.ticks);
 }
 
 } // namespace
@@ -145,13 +153,25 @@ EMSCRIPTEN_KEEPALIVE const char* kw_unbekannter_fehler() {
     return text_aus(wort(seite->sprache, unbekannter_fehler_kontext, unbekannter_fehler));
 }
 
-// The controls of the core's table: a control's number by its window (0
-// title, 1 simulation) and its layout's name, -1 for none; its caption, the
-// character of it that shows the access letter (-1 none) and the keys that
-// press it ("Alt+S Return Enter"), in the page's language.
-EMSCRIPTEN_KEEPALIVE int kw_steuer(int fenster, const char* name) { return steuer_nummer(fenster_aus(fenster), name); }
+// The core's table of controls, which the page walks to bind its elements:
+// how many, a control's layout name, and its numbers (was 0 its window, 0
+// title or 1 simulation; 1 its kind, Art in order; 2 min, 3 max; 4 its place
+// in the Tab order, -1 none; 5 whether it switches on and off; a scroll bar's
+// steps: 6 an arrow's click, 7 a click into the track, 8 a notch of the wheel). Then its
+// caption, the character of it that shows the access letter (-1 none) and the
+// keys that press it ("Alt+S Return Enter"), in the page's language.
+EMSCRIPTEN_KEEPALIVE int kw_steuer_zahl() { return steuer_zahl; }
+EMSCRIPTEN_KEEPALIVE const char* kw_steuer_name(int steuer) { return steuerelemente[static_cast<std::size_t>(steuer)].name; }
+EMSCRIPTEN_KEEPALIVE int kw_steuer_angabe(int steuer, int was) {
+    const Steuerelement& e = steuerelemente[static_cast<std::size_t>(steuer)];
+    const int angaben[] = {e.fenster == Fensterlage::simulation ? 1 : 0, static_cast<int>(e.art), e.min, e.max, e.tab,
+                           e.umschalter ? 1 : 0, e.schritt, e.seite, e.raste};
+    return was >= 0 && was < static_cast<int>(std::size(angaben)) ? angaben[was] : 0;
+}
 EMSCRIPTEN_KEEPALIVE const char* kw_beschriftung(int steuer) { return text_aus(beschriftung(steuer, seite->sprache)); }
 EMSCRIPTEN_KEEPALIVE int kw_unterstrichen(int steuer) { return unterstrichen(steuer, seite->sprache); }
+// The character of the caption that shows underlined now, while Alt is held (alt 1) or not; -1 none.
+EMSCRIPTEN_KEEPALIVE int kw_unterstreichung(int steuer, int alt) { return unterstreichung(steuer, seite->sprache, alt != 0); }
 EMSCRIPTEN_KEEPALIVE const char* kw_tasten(int steuer) {
     std::string t;
     for (const std::string& n : tastennamen(steuer, seite->sprache)) t += (t.empty() ? "" : " ") + n;
@@ -159,10 +179,10 @@ EMSCRIPTEN_KEEPALIVE const char* kw_tasten(int steuer) {
 }
 
 // What a key press means in window fenster, whose control fokus (-1 none) has
-// the focus: what (Bedeutung::Was) in the lowest four bits, the control + 1
-// above them, the value from bit 12.
+// the focus, while the page shows an error report (meldung 1) or none, packed
+// as antwortbits.h says.
 EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, const char* key, int alt, int strg,
-                                  int umschalt, int meta) {
+                                  int umschalt, int meta, int meldung) {
     Tastendruck t;
     const std::string c = code;
     t.taste = taste_aus(c, key);
@@ -171,93 +191,67 @@ EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, cons
     t.strg = strg != 0;
     t.umschalt = umschalt != 0;
     t.meta = meta != 0;
-    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, seite->kern.grenze().meldung_offen());
-    return static_cast<int>(b.was) | ((b.steuer + 1) << 4) | (b.wert << 12);
+    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, meldung != 0);
+    return web::packe(web::taste_was, static_cast<int>(b.was)) | web::packe(web::taste_steuer, b.steuer + 1) |
+           web::packe(web::taste_wert, b.wert);
 }
 // A key (0) or the mouse (1) was pressed in the page; whether the focus mark shows now.
 EMSCRIPTEN_KEEPALIVE int kw_eingabe(int maus) {
     seite->kern.eingabe(maus ? Eingabe::maus : Eingabe::taste);
     return seite->kern.fokusmarke() ? 1 : 0;
 }
-// Where the focus goes when window fenster shows, and after an error report
-// closes over the active window aktiv with vorher having had it: a control's
-// number, -1 none.
-EMSCRIPTEN_KEEPALIVE int kw_fokus_beim_zeigen(int fenster) { return Kern::fokus_beim_zeigen(fenster_aus(fenster)); }
+// The focus mark's ring round a control's field: i 0 how far off its edge, 1 how wide.
+EMSCRIPTEN_KEEPALIVE int kw_fokusring(int i) { return i == 0 ? fokusabstand : fokusbreite; }
+// Where the focus goes after an error report closes over the active window
+// aktiv with vorher having had it: a control's number, -1 none.
 EMSCRIPTEN_KEEPALIVE int kw_fokus_nach_meldung(int aktiv, int vorher) {
     return fokus_nach_meldung(fenster_aus(aktiv), vorher);
 }
 
-// The number of an event by its name in ereignis.h, -1 for none: the page
-// takes its numbers from here and so never from a copy of the order.
-EMSCRIPTEN_KEEPALIVE int kw_ereignis_nummer(const char* name) {
-    const std::string n = name;
-    const struct {
-        const char* name;
-        Ereignis e;
-    } namen[] = {
-        {"zeigen", Ereignis::zeigen},
-        {"netz_box", Ereignis::netz_box},
-        {"schwarm_box", Ereignis::schwarm_box},
-        {"interaktion_box", Ereignis::interaktion_box},
-        {"reflexion_box", Ereignis::reflexion_box},
-        {"v_scroll", Ereignis::v_scroll},
-        {"s_scroll", Ereignis::s_scroll},
-        {"dt_scroll", Ereignis::dt_scroll},
-        {"mitte_panel", Ereignis::mitte_panel},
-        {"generator_panel", Ereignis::generator_panel},
-        {"zeichen_panel", Ereignis::zeichen_panel},
-        {"stop_panel", Ereignis::stop_panel},
-        {"zurueck_panel", Ereignis::zurueck_panel},
-        {"start_panel", Ereignis::start_panel},
-        {"ende_panel", Ereignis::ende_panel},
-    };
-    for (const auto& e : namen)
-        if (n == e.name) return static_cast<int>(e.e);
-    return -1;
+// A control of the table set to wert (a check box, a scroll bar) or pressed
+// (a panel; a check box flips): the event its row names.
+EMSCRIPTEN_KEEPALIVE int kw_stellen(int steuer, int wert, double jetzt_ms) {
+    return packen(seite->kern.stellen(steuer, wert, ns(jetzt_ms)));
 }
-
-EMSCRIPTEN_KEEPALIVE int kw_ereignis(int e, int wert, double jetzt_ms) {
-    if (e < 0 || e >= ereignis_zahl) return 0;
-    return packen(seite->kern.ereignis(static_cast<Ereignis>(e), wert, ns(jetzt_ms)));
+EMSCRIPTEN_KEEPALIVE int kw_druecken(int steuer, double jetzt_ms) { return packen(seite->kern.druecken(steuer, ns(jetzt_ms))); }
+// The simulation window shows and is active.
+EMSCRIPTEN_KEEPALIVE int kw_zeigen(double jetzt_ms) { return packen(seite->kern.ereignis(Ereignis::zeigen, 0, ns(jetzt_ms))); }
+// The close button of the simulation window's frame: the close command the
+// core names for that window, as the desktop's frame gives it.
+EMSCRIPTEN_KEEPALIVE int kw_schliessen(double jetzt_ms) {
+    return packen(seite->kern.ereignis(schliessbefehl(Fensterlage::simulation), 0, ns(jetzt_ms)));
 }
+// Of the last answer: every control's value by the table's numbers, and which
+// of them it changed (bit i for control i).
+EMSCRIPTEN_KEEPALIVE const int* kw_werte() { return seite->antwort.werte.data(); }
+EMSCRIPTEN_KEEPALIVE int kw_geaendert() { return static_cast<int>(seite->antwort.geaendert); }
 EMSCRIPTEN_KEEPALIVE int kw_wecken(double jetzt_ms) { return packen(seite->kern.wecken(ns(jetzt_ms))); }
-// When the core wants to be woken next: -1 not until an event, 0 at the next
-// frame, else in that many milliseconds.
+// When the core wants to be woken next, as the last answer says: packed as
+// antwortbits.h says (Weckplan::Art, and the ms).
 EMSCRIPTEN_KEEPALIVE int kw_weckplan() {
-    const Weckplan w = seite->kern.weckplan();
-    switch (w.art) {
-    case Weckplan::Art::frame: return 0;
-    case Weckplan::Art::nach_ms: return w.ms > 0 ? w.ms : 1;
-    case Weckplan::Art::keins: break;
-    }
-    return -1;
+    const Weckplan& w = seite->antwort.weckplan;
+    return web::packe(web::weckplan_art, static_cast<int>(w.art)) | web::packe(web::weckplan_ms, w.ms);
 }
-EMSCRIPTEN_KEEPALIVE int kw_groesse(int breite, int hoehe) { return packen(seite->kern.groesse(breite, hoehe)); }
-
-// The control's state as the core holds it: 0 to 6 the check boxes and scroll
-// bars in the order of Bedienung, 7 and 8 the plot's size.
-EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
+// The plot area's size, as the window's layout gives it; 0, and nothing for
+// the core, where it has not changed.
+EMSCRIPTEN_KEEPALIVE int kw_groesse(int breite, int hoehe) {
     const Bedienung& b = seite->kern.bedienung();
-    switch (i) {
-    case 0: return b.wert(Ereignis::netz_box);
-    case 1: return b.wert(Ereignis::schwarm_box);
-    case 2: return b.wert(Ereignis::interaktion_box);
-    case 3: return b.wert(Ereignis::reflexion_box);
-    case 4: return b.wert(Ereignis::v_scroll);
-    case 5: return b.wert(Ereignis::s_scroll);
-    case 6: return b.wert(Ereignis::dt_scroll);
-    case 7: return b.breite;
-    case 8: return b.hoehe;
-    default: return 0;
-    }
+    return b.breite == breite && b.hoehe == hoehe ? 0 : packen(seite->kern.groesse(breite, hoehe));
 }
-// A control's value as the core holds it, by its number in the table (a check
-// box 0 or 1, "Stop" 1 while pressed in).
-EMSCRIPTEN_KEEPALIVE int kw_wert(int steuer) { return seite->kern.wert(steuer); }
+
 // A window's designed client area (0 title, 1 simulation): i 0 its width, 1 its height.
 EMSCRIPTEN_KEEPALIVE int kw_entwurf(int fenster, int i) {
     if (i == 0) return entwurf_breite;
     return fenster == 1 ? simulation_hoehe : titel_hoehe;
+}
+// Where a window's frame (x, y, breite, hoehe) goes on a screen of vb x vh,
+// by the desktop's policy (platzieren): into ziel x, y, width, height.
+EMSCRIPTEN_KEEPALIVE void kw_platzieren(int x, int y, int breite, int hoehe, int vb, int vh, std::int32_t* ziel) {
+    const Feld f = platzieren({x, y, breite, hoehe}, {0, 0, vb, vh});
+    ziel[0] = f.x;
+    ziel[1] = f.y;
+    ziel[2] = f.breite;
+    ziel[3] = f.hoehe;
 }
 // Where everything of a window goes in a client area of breite x hoehe, by
 // the core's one policy, for the page's fonts as it measures them (the line

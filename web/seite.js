@@ -4,10 +4,9 @@
 // be woken. It decides nothing of the program. Its parts come before it in the
 // page's script, joined by the page's build (packen.py): the words, the core's
 // interface, the controls, the text interface, the error report, the picture,
-// the layout, the scroll bar, keys and focus, and the clock.
-//   beobachter: told of the page's parts, its pictures and its wake-ups (the
-//   test page's hooks; the page a person opens passes none)
-async function seiteStarten(beobachter = {}) {
+// the layout, the scroll bar, keys and focus, and the clock. It names no
+// control: it binds each by walking the core's table.
+async function seiteStarten() {
   const $ = (id) => document.getElementById(id);
   const titel = $("titel"), dialog = $("Kwiekform");
   let kern = null;
@@ -20,21 +19,25 @@ async function seiteStarten(beobachter = {}) {
     await text.geladen();
     const M = await KwiekModul({ kwiekText: text.kwiekText, kwiekMeldung: meldung.kwiekMeldung });
     kern = kernAnbinden(M);
-    const bild = bildAnbinden({ M, gezeigt: () => beobachter.bild?.() });
+    const bild = bildAnbinden({ M });
 
-    // ---- what the core answers
+    // ---- what the core answers: the controls it changed show their new
+    // values, and the focus goes where it says.
     const antwort = (a) => {
-      const w = kern.lesen(a);
+      const w = kern.lesen(a), geaendert = kern.geaendert(), werte = geaendert ? kern.werte().slice() : null;
       if (w.bild) bild.schulden();
       if (w.anzeigen) zeigen();
       if (w.schliessen) schliessen();
       if (w.ende) ende();
-      abgleichen();
+      abgleichen(geaendert, werte);
+      if (w.fokus !== null) tasten.fokus(w.fokus);
       adresse?.nachAntwort();
       uhr.planen();
       return a;
     };
-    const ereignis = (name, wert = 0) => (beendet ? 0 : antwort(M._kw_ereignis(kern.nummer(name), wert, kern.jetzt())));
+    // A control of the table set to wert, or pressed.
+    const stellen = (n, wert) => (beendet ? 0 : antwort(M._kw_stellen(n, wert, kern.jetzt())));
+    const druecken = (n) => (beendet ? 0 : antwort(M._kw_druecken(n, kern.jetzt())));
 
     // ---- the program, in the language the core chooses from the browser's; the page shows once it speaks it
     const erste = kern.starten(navigator.languages?.length ? [...navigator.languages] : [navigator.language ?? ""]);
@@ -44,42 +47,42 @@ async function seiteStarten(beobachter = {}) {
     steuer.beschriften();
     await text.geladen(woerter.texte());
     document.documentElement.classList.remove("laedt");
-    tasten = tastenAnbinden({ kern, steuer, ereignis, beendet: () => beendet });
-    adresse = adresseAnbinden({ kern, ausloesen: (e, w) => antwort(M._kw_ereignis(e, w, kern.jetzt())) });
+    tasten = tastenAnbinden({ kern, steuer, stellen, beendet: () => beendet });
+    adresse = adresseAnbinden({ kern, ausloesen: stellen });
 
-    // ---- the controls: each shows the state the core holds, and hands its changes in
-    const boxen = ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].map($);
-    for (const b of boxen) b.addEventListener("change", () => ereignis(b.dataset.ereignis, b.checked ? 1 : 0));
-    const schieber = ["v_scroll", "s_scroll", "dt_scroll"].map((id) => new Schieber($(id), (w) => ereignis($(id).dataset.ereignis, w)));
-    const stop = $("Panel2s");
-    const abgleichen = () => {
-      if (beendet) return;
-      for (const b of boxen) {
-        const an = M._kw_wert(steuer.nummer(b)) !== 0;
-        if (b.checked !== an) b.checked = an;
-      }
-      for (const s of schieber) s.setzen(M._kw_wert(steuer.nummer(s.el)));
-      const gedrueckt = M._kw_wert(steuer.nummer(stop)) !== 0 ? "true" : "false"; // written only when it changes: every frame passes here
-      if (stop.getAttribute("aria-pressed") !== gedrueckt) stop.setAttribute("aria-pressed", gedrueckt);
+    // ---- the controls, by their kinds: each shows the state the core holds, and hands its changes in
+    const boxen = steuer.alle("kasten");
+    for (const b of boxen) b.el.addEventListener("change", () => stellen(b.nummer, b.el.checked ? 1 : 0));
+    const schieber = steuer.alle("schieber").map((s) => ({ ...s, schieber: new Schieber(s.el, s, (w) => stellen(s.nummer, w)) }));
+    const umschalter = steuer.alle("knopf").filter((k) => k.umschalter);
+    // The values of the controls the answer changed (bit i for control i; all of them at the start).
+    const abgleichen = (geaendert, werte) => {
+      if (beendet || geaendert === 0) return;
+      const hier = (n) => (geaendert >>> n) & 1;
+      for (const b of boxen) if (hier(b.nummer)) b.el.checked = werte[b.nummer] !== 0;
+      for (const s of schieber) if (hier(s.nummer)) s.schieber.setzen(werte[s.nummer]);
+      for (const k of umschalter) if (hier(k.nummer)) k.el.setAttribute("aria-pressed", werte[k.nummer] !== 0 ? "true" : "false");
     };
-    for (const t of document.querySelectorAll(".tafel")) {
+    for (const k of steuer.alle("knopf")) {
+      const t = k.el;
       t.addEventListener("pointerdown", () => t.classList.add("gedrueckt"));
       for (const art of ["pointerup", "pointerleave", "pointercancel"]) t.addEventListener(art, () => t.classList.remove("gedrueckt"));
-      t.addEventListener("click", () => ereignis(t.dataset.ereignis));
+      t.addEventListener("click", () => druecken(k.nummer));
     }
-    $("schliessen").addEventListener("click", () => ereignis("zurueck_panel"));
+    $("schliessen").addEventListener("click", () => (beendet ? 0 : antwort(M._kw_schliessen(kern.jetzt()))));
 
     // ---- the layout: the plot's size to the core, the whole picture anew
-    const beschriftung = (fenster, name) => kern.beschriftung(kern.steuer(fenster, name));
-    const masse = text.masse(beschriftung(kern.TITEL, "Label1"), [beschriftung(kern.TITEL, "Panel2"), beschriftung(kern.TITEL, "Panel1")]);
+    // The fonts' measures: the title's letters (the widest of the title window's
+    // texts), the widest caption of its panels.
+    const imTitel = (art) => kern.tabelle.filter((s) => s.fenster === kern.TITEL && s.art === art).map((s) => kern.beschriftung(s.nummer));
+    const masse = text.masse(imTitel("titel"), imTitel("knopf"));
     const lage = lageAnbinden({
       kern,
       steuer,
       masse: () => masse,
       groesse(b, h) {
-        for (const s of schieber) s.neu = true;
-        if (M._kw_bedienung(7) !== b || M._kw_bedienung(8) !== h) antwort(M._kw_groesse(b, h));
-        abgleichen();
+        antwort(M._kw_groesse(b, h));
+        for (const s of schieber) s.schieber.neu = true, s.schieber.setzen(s.schieber.wert); // the bar's width changed
         bild.schulden();
         uhr.planen();
       },
@@ -90,15 +93,13 @@ async function seiteStarten(beobachter = {}) {
       titel.inert = true;
       dialog.hidden = false;
       lage.einpassen();
-      tasten.fensterZeigt(kern.SIMULATION);
       // Shown and active: its activation handler runs once.
-      antwort(M._kw_ereignis(kern.nummer("zeigen"), 0, kern.jetzt()));
+      antwort(M._kw_zeigen(kern.jetzt()));
       adresse.nachStart(); // the address's values, at the first Start
     }
     function schliessen() {
       dialog.hidden = true;
       titel.inert = false;
-      tasten.fensterZeigt(kern.TITEL);
     }
     function ende() {
       beendet = true;
@@ -111,22 +112,24 @@ async function seiteStarten(beobachter = {}) {
     // ---- the clock
     const bildFaellig = () => !beendet && bild.offen() && !dialog.hidden;
     const uhr = uhrAnbinden({
-      weckplan: () => (beendet ? -1 : M._kw_weckplan()),
+      weckplan: () => (beendet ? { art: "keins", ms: 0 } : kern.weckplan()),
       bildFaellig,
       wecken() {
         if (beendet) return;
         antwort(M._kw_wecken(kern.jetzt()));
         if (bildFaellig()) bild.zeigen();
-        beobachter.rahmen?.();
+      },
+      zeigen() {
+        if (bildFaellig()) bild.zeigen();
       },
     });
 
-    beobachter.bereit?.({ modul: M, ereignis, nummer: kern.nummer, rechtecke: bild.rechtecke, meldung: meldung.kwiekMeldung });
     antwort(erste);
+    abgleichen(-1, kern.werte()); // every control as the core starts it
     lage.einpassen();
     bild.neueSkala(() => uhr.planen());
     await $("Image1").decode().catch(() => {});
-    uhr.starten(() => beobachter.erstesBild?.(performance.now()));
+    uhr.starten();
   } catch (e) {
     console.error(e);
     document.documentElement.classList.remove("laedt");

@@ -6,7 +6,7 @@
 // did not understand, in a live region for screen readers too. Nothing of the
 // fragment is evaluated here, nothing fetched: it goes to the core as text and
 // comes back as text.
-//   ausloesen(ereignis, wert): an event by the core's number, its answer carried out
+//   ausloesen(steuer, wert): a control set by its number in the core's table, the answer carried out
 function adresseAnbinden({ kern, ausloesen }) {
   const M = kern.M;
   const mitText = (t, f) => {

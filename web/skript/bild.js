@@ -1,6 +1,6 @@
 // The picture: the picture maker's device pixels onto the canvas, only the
 // rectangles that changed, at the screen's resolution.
-function bildAnbinden({ M, gezeigt }) {
+function bildAnbinden({ M }) {
   const leinwand = document.getElementById("PaintBox1");
   const zeichnen2d = leinwand.getContext("2d", { alpha: false });
   let skala = window.devicePixelRatio || 1;
@@ -12,7 +12,6 @@ function bildAnbinden({ M, gezeigt }) {
     const pixel = new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, M._kw_pixel(), b * h * 4), b, h);
     const r = new Int32Array(M.HEAPU8.buffer, M._kw_rechtecke(), 4 * n);
     for (let i = 0; i < n; ++i) zeichnen2d.putImageData(pixel, 0, 0, r[4 * i], r[4 * i + 1], r[4 * i + 2], r[4 * i + 3]);
-    gezeigt();
   };
   const zeigen = () => {
     offen = false;
@@ -22,7 +21,7 @@ function bildAnbinden({ M, gezeigt }) {
       leinwand.width = b;
       leinwand.height = h;
     }
-    rechtecke(n);
+    bild.rechtecke(n);
   };
   // Another screen resolution (the window moved to another screen, a zoom): the whole picture anew.
   const neueSkala = (danach) => {
@@ -31,9 +30,10 @@ function bildAnbinden({ M, gezeigt }) {
     danach();
     matchMedia(`(resolution: ${skala}dppx)`).addEventListener("change", () => neueSkala(danach), { once: true });
   };
-  return {
+  const bild = {
     rechtecke, zeigen, neueSkala,
     offen: () => offen,
     schulden: () => (offen = true),
   };
+  return bild;
 }

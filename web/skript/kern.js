@@ -1,5 +1,5 @@
 // The core's interface: texts into the module and out of it, the events and
-// the controls by their names in the core, the page's time, and the core's
+// the core's table of controls, the page's time, and the core's
 // answers read out of the numbers it gives.
 function kernAnbinden(M) {
   // f with the texts as C strings in the module's memory, for the call's time.
@@ -16,38 +16,50 @@ function kernAnbinden(M) {
     }
   };
   const text = (p) => M.UTF8ToString(p);
-  const nummern = new Map();
-  const nummer = (name) => {
-    if (!nummern.has(name)) {
-      const n = mitTexten([name], (p) => M._kw_ereignis_nummer(p));
-      if (n < 0) throw new Error("no event " + name);
-      nummern.set(name, n);
-    }
-    return nummern.get(name);
-  };
   // The windows as the core numbers them.
   const TITEL = 0, SIMULATION = 1;
-  const steuer = (fenster, name) => mitTexten([name], (p) => M._kw_steuer(fenster, p));
-  const jetzt = () => performance.now(); // the page's monotonic clock, for every event and wake-up
-  // The answer's bits, as seite.cpp packs them.
-  const lesen = (a) => ({
-    bild: (a & 1) !== 0, laeuft: (a & 2) !== 0, simulation: (a & 4) !== 0,
-    anzeigen: (a & 8) !== 0, schliessen: (a & 16) !== 0, ende: (a & 32) !== 0,
+  // A field of a packed number, as the module's antwortbits.h lays it out.
+  const feld = ([stelle, breite], n) => (breite === 0 ? n >> stelle : (n >> stelle) & ((1 << breite) - 1));
+  // The core's table of controls: each one's window, kind, name, range, Tab place.
+  const ART = ["kasten", "schieber", "knopf", "beschriftung", "titel"];
+  const tabelle = Array.from({ length: M._kw_steuer_zahl() }, (_, n) => {
+    const angabe = (was) => M._kw_steuer_angabe(n, was);
+    return {
+      nummer: n, name: text(M._kw_steuer_name(n)), fenster: angabe(0), art: ART[angabe(1)],
+      min: angabe(2), max: angabe(3), tab: angabe(4), umschalter: angabe(5) !== 0,
+      schritt: angabe(6), seite: angabe(7), raste: angabe(8),
+    };
   });
+  const jetzt = () => performance.now(); // the page's monotonic clock, for every event and wake-up
+  // The answer's bits; where it moves the focus, to which control (-1 none).
+  const lesen = (a) => ({
+    bild: feld(BITS.antwort.bild, a), anzeigen: feld(BITS.antwort.anzeigen, a), schliessen: feld(BITS.antwort.schliessen, a),
+    ende: feld(BITS.antwort.ende, a), fokus: feld(BITS.antwort.fokus, a) ? feld(BITS.antwort.fokusziel, a) - 1 : null,
+  });
+  // The last answer's values by the table's numbers, and which of them it changed.
+  const werte = () => new Int32Array(M.HEAPU8.buffer, M._kw_werte(), tabelle.length);
+  const geaendert = () => M._kw_geaendert() >>> 0;
+  // When to wake the core next, by the last answer: art "keins", "frame" (not sooner than ms) or "nach_ms".
+  const WECKART = ["keins", "frame", "nach_ms"];
+  const weckplan = () => {
+    const w = M._kw_weckplan();
+    return { art: WECKART[feld(BITS.weckplan.art, w)], ms: feld(BITS.weckplan.ms, w) };
+  };
   // What a key press means, as the core answers it (Bedeutung::Was in order).
   const WAS = ["nichts", "geschluckt", "druecken", "stellen", "fokus"];
-  const taste = (fenster, fokus, e) => {
-    const b = mitTexten([e.code, e.key], (c, k) => M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey));
-    return { was: WAS[b & 15], steuer: ((b >> 4) & 255) - 1, wert: b >> 12 };
+  const taste = (fenster, fokus, e, meldung) => {
+    const b = mitTexten([e.code, e.key], (c, k) => M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey, +meldung));
+    return { was: WAS[feld(BITS.taste.was, b)], steuer: feld(BITS.taste.steuer, b) - 1, wert: feld(BITS.taste.wert, b) };
   };
   return {
-    M, TITEL, SIMULATION, nummer, steuer, jetzt, lesen, taste,
+    M, TITEL, SIMULATION, tabelle, jetzt, lesen, taste, werte, geaendert, weckplan,
     starten: (sprachen) => mitTexten([sprachen.join(",")], (p) => M._kw_anfang(jetzt(), p)),
     sprache: () => text(M._kw_sprache()),
     wort: (kontext, quelle, kommentar = "") => mitTexten([kontext, quelle, kommentar], (a, b, c) => text(M._kw_wort(a, b, c))),
     unbekannterFehler: () => text(M._kw_unbekannter_fehler()),
     beschriftung: (s) => text(M._kw_beschriftung(s)),
     unterstrichen: (s) => M._kw_unterstrichen(s),
+    unterstreichung: (s, alt) => M._kw_unterstreichung(s, +alt),
     tasten: (s) => text(M._kw_tasten(s)),
   };
 }

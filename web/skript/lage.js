@@ -1,7 +1,8 @@
-// The layout: where the page's windows go and how big they are is the page's
-// (the simulation window at its designed size in the middle while it fits and
-// is not asked to fill the page, else filling it; the title window the whole
-// page); where everything goes inside a window of that size is the core's one
+// The layout: the title window is the whole page; the simulation window, with
+// the page's own frame round it, stands at its designed size in the middle
+// where the core's placement (the desktop's, platzieren) leaves it so, and
+// fills the page where it does not or where it is asked to, as a maximised
+// window; where everything goes inside a window of that size is the core's one
 // policy (panel beside the plot or under it, the buttons' heights, the title's
 // panels), for the fonts as the page measures them.
 function lageAnbinden({ kern, steuer, masse, groesse }) {
@@ -38,7 +39,10 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
   const einpassen = () => {
     const w = window.innerWidth, h = window.innerHeight;
     const eb = M._kw_entwurf(kern.SIMULATION, 0), eh = M._kw_entwurf(kern.SIMULATION, 1);
-    const passt = w >= eb + 2 * RAHMEN && h >= eh + BAR + 2 * RAHMEN;
+    const rb = eb + 2 * RAHMEN, rh = eh + BAR + 2 * RAHMEN;
+    M._kw_platzieren(Math.round((w - rb) / 2), Math.round((h - rh) / 2), rb, rh, w, h, puffer);
+    const platz = new Int32Array(M.HEAPU8.buffer, puffer, 4);
+    const passt = platz[2] === rb && platz[3] === rh;
     const voll = vollbild || !passt;
     dialog.classList.toggle("entworfen", !voll);
     dialog.classList.toggle("vollbild", voll);

@@ -1,11 +1,14 @@
 // A horizontal scroll bar of the designed kind: arrows, a track that steps by
 // a page, a thumb to drag, the wheel (its keys are the core's: tasten.js). It
-// shows the value it is given (setzen) and hands every change to aendern.
+// shows the value it is given (setzen) and hands every change to aendern;
+// its range and its steps (an arrow's click, a click into the track, a notch
+// of the wheel) are the core's table's row for it.
 class Schieber {
-  constructor(el, aendern) {
+  constructor(el, { min, max, schritt, seite, raste }, aendern) {
     this.el = el;
-    this.min = +el.getAttribute("aria-valuemin");
-    this.max = +el.getAttribute("aria-valuemax");
+    this.min = min;
+    this.max = max;
+    this.schritte = { pfeil: schritt, bahn: seite, raste };
     this.wert = this.min;
     this.neu = true;
     this.melden = aendern;
@@ -30,13 +33,13 @@ class Schieber {
     w = Math.max(this.min, Math.min(this.max, w));
     if (w !== this.wert) this.melden(w);
   }
-  // A notch of the wheel moves it three steps, down or right to the larger values.
+  // A notch of the wheel moves it its steps, down or right to the larger values.
   rad(e) {
     if (e.ctrlKey) return;
     e.preventDefault();
     const d = Math.abs(e.deltaY) >= Math.abs(e.deltaX) ? e.deltaY : e.deltaX;
     const kerben = e.deltaMode === 1 ? d / 3 : e.deltaMode === 2 ? d : d / 100;
-    this.rest += 3 * kerben;
+    this.rest += this.schritte.raste * kerben;
     const schritte = Math.trunc(this.rest);
     this.rest -= schritte;
     if (schritte !== 0) this.aendern(this.wert + schritte);
@@ -50,7 +53,8 @@ class Schieber {
     const x = (e.clientX - rand.left) / massstab;
     const links = parseFloat(this.daumen.style.left), d = this.daumen.offsetWidth;
     if (x >= links && x < links + d) return this.ziehen(e, x - links, massstab, rand);
-    const schritt = x < 17 ? -1 : x >= this.el.clientWidth - 17 ? 1 : x < links ? -1 : 1;
+    const { pfeil, bahn } = this.schritte;
+    const schritt = x < 17 ? -pfeil : x >= this.el.clientWidth - 17 ? pfeil : x < links ? -bahn : bahn;
     this.aendern(this.wert + schritt);
     // Held down, it repeats, as a scroll bar does.
     let wiederholung = 0;

@@ -1,13 +1,15 @@
 // Keys and focus, as the core answers them: what a key press means in the
 // window that has it (an access letter, Return for the default panel, Tab
-// round the window, a scroll bar's keys), where the focus goes when a window
-// shows and after an error report, and whether the focus mark shows. The page
-// only hands the press in and does what comes back.
-function tastenAnbinden({ kern, steuer, ereignis, beendet }) {
+// round the window, a scroll bar's keys), whether an access letter shows
+// underlined, where the focus goes after an error report, and whether the
+// focus mark shows. The page only hands the press in and does what comes back.
+function tastenAnbinden({ kern, steuer, stellen, beendet }) {
   const $ = (id) => document.getElementById(id);
-  const titel = $("titel"), dialog = $("Kwiekform"), meldung = $("meldung");
-  const aktivesFenster = () => (!meldung.hidden ? meldung : !dialog.hidden ? dialog : titel);
+  const dialog = $("Kwiekform"), meldung = $("meldung");
   const marke = (an) => document.body.classList.toggle("marke", an !== 0);
+  document.body.style.setProperty("--fokusabstand", kern.M._kw_fokusring(0) + "px");
+  document.body.style.setProperty("--fokusbreite", kern.M._kw_fokusring(1) + "px");
+  steuer.unterstreichen(false);
 
   // A press anywhere but on a control that takes the focus leaves the focus
   // where it is: panels, the plot, the title bar, a window behind take none on
@@ -18,36 +20,32 @@ function tastenAnbinden({ kern, steuer, ereignis, beendet }) {
   window.addEventListener("pointerdown", () => marke(kern.M._kw_eingabe(1)), true);
 
   window.addEventListener("keydown", (e) => {
-    document.body.classList.toggle("alt", e.altKey);
+    steuer.unterstreichen(e.altKey);
     marke(kern.M._kw_eingabe(0));
-    if (beendet()) return;
-    const fenster = aktivesFenster();
-    if (fenster === meldung) return; // the report takes its keys itself
+    if (beendet() || meldung.contains(e.target)) return; // the report's own keys are its own
     // A panel that has the browser's focus (a screen reader put it there; Tab
     // reaches none) is pressed by the browser's own Return and Space.
     if (document.activeElement?.classList.contains("tafel") && (e.key === "Enter" || e.key === " ")) return;
-    const b = kern.taste(fenster === dialog ? kern.SIMULATION : kern.TITEL, steuer.nummer(document.activeElement), e);
+    const b = kern.taste(dialog.hidden ? kern.TITEL : kern.SIMULATION, steuer.nummer(document.activeElement), e, !meldung.hidden);
     if (b.was === "nichts") return;
     e.preventDefault();
     const el = steuer.element(b.steuer);
     if (b.was === "druecken") el?.click();
-    else if (b.was === "stellen") ereignis(el.dataset.ereignis, b.wert);
+    else if (b.was === "stellen") stellen(b.steuer, b.wert);
     else if (b.was === "fokus") el?.focus();
   });
-  window.addEventListener("keyup", (e) => document.body.classList.toggle("alt", e.altKey));
-  window.addEventListener("blur", () => document.body.classList.remove("alt"));
+  window.addEventListener("keyup", (e) => steuer.unterstreichen(e.altKey));
+  window.addEventListener("blur", () => steuer.unterstreichen(false));
 
-  // The focus where the core puts it: a control, or none (the title window's panels take none).
+  // The focus where the core puts it: a control, or none (the title window's
+  // panels take none); an error report up keeps it.
   const fokus = (n) => {
+    if (!meldung.hidden) return;
     const el = steuer.element(n);
     if (el) el.focus();
     else document.activeElement?.blur?.();
   };
-  // The simulation window shows, or the title window after "Zurück".
-  const fensterZeigt = (fenster) => {
-    if (meldung.hidden) fokus(kern.M._kw_fokus_beim_zeigen(fenster));
-  };
   // An error report closed; vorher had the focus before it.
   const nachMeldung = (vorher) => fokus(kern.M._kw_fokus_nach_meldung(dialog.hidden ? kern.TITEL : kern.SIMULATION, steuer.nummer(vorher)));
-  return { fensterZeigt, nachMeldung };
+  return { fokus, nachMeldung };
 }

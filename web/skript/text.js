@@ -40,10 +40,10 @@ function textAnbinden() {
   const geladen = (texte = " ") => Promise.all([document.fonts.load(schrift("System", 13), texte),
     document.fonts.load(schrift("Times New Roman", 11), texte), document.fonts.load(schrift("Times New Roman", 64), texte)]);
   // What the core's layout needs of the fonts: the height of a line of the
-  // windows' font, the width of the title's letters, the widest of captions.
+  // windows' font, the width of the title's letters (the widest of titel), the widest of captions.
   const masse = (titel, beschriftungen) => ({
     zeile: kwiekText.messen("", "System", 13).hoehe,
-    titel: kwiekText.messen(titel, "Times New Roman", 64).breite,
+    titel: Math.max(0, ...titel.map((t) => kwiekText.messen(t, "Times New Roman", 64).breite)),
     knopftext: Math.max(0, ...beschriftungen.map((b) => kwiekText.messen(b, "System", 13).breite)),
   });
   return { kwiekText, geladen, masse };

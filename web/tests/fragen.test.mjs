@@ -13,22 +13,34 @@ const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen-pruef.html");
 const rechteck = (s, sel) => s.$eval(sel, (e) => { const r = e.getBoundingClientRect(); return { l: r.left, r: r.right, o: r.top, u: r.bottom }; });
 
-test("the focus mark: shown after a key, hidden after a press of the mouse", async (t) => {
+test("the focus mark: the core's ring, shown after a key, hidden after a press of the mouse", async (t) => {
   const { browser, ende } = await starten();
   t.after(ende);
   const { seite, fehler } = await oeffnen(browser, SEITE);
   await seite.click("#Panel2");
-  const marke = () => seite.evaluate(() => ({
-    box: getComputedStyle(document.querySelector("#CheckBox1 + span")).borderTopColor !== "rgba(0, 0, 0, 0)",
-    schieber: getComputedStyle(document.getElementById("v_scroll")).outlineStyle !== "none",
-  }));
+  // The ring round a control's field: as wide and as far off it as the core says.
+  const [abstand, breite] = await seite.evaluate(() => [window.kwiek.modul._kw_fokusring(0), window.kwiek.modul._kw_fokusring(1)]);
+  const ring = (el) => {
+    const s = getComputedStyle(el);
+    return s.outlineStyle === "none" ? null : [parseFloat(s.outlineOffset), parseFloat(s.outlineWidth), s.outlineStyle];
+  };
+  const marke = () => seite.evaluate((ring) => {
+    const r = eval(ring);
+    const an = (el) => r(el) !== null;
+    return { box: an(document.getElementById("CheckBox1").closest(".box")), schieber: an(document.getElementById("v_scroll")) };
+  }, ring.toString());
+  const ringVon = (sel) => seite.evaluate((ring, sel) => eval(ring)(document.querySelector(sel)), ring.toString(), sel);
   // Shown by "Start" with the mouse: the first control has the focus, without its mark.
   assert.equal(await seite.evaluate(() => document.activeElement.id), "CheckBox1");
   assert.deepEqual(await marke(), { box: false, schieber: false });
   await seite.keyboard.press("Tab");
+  assert.equal(await seite.evaluate(() => document.activeElement.id), "schwarmbox");
+  assert.deepEqual(await ringVon(".box:has(#schwarmbox)"), [abstand, breite, "solid"]);
+  assert.equal((await marke()).box, false, "the ring on the check box that has the focus alone");
   await seite.keyboard.press("Tab");
   assert.equal(await seite.evaluate(() => document.activeElement.id), "v_scroll");
   assert.equal((await marke()).schieber, true);
+  assert.deepEqual(await ringVon("#v_scroll"), [abstand, breite, "solid"]);
   await seite.click("#v_scroll .pfeil.rechts");
   assert.equal(await seite.evaluate(() => document.activeElement.id), "v_scroll");
   assert.equal((await marke()).schieber, false);
@@ -54,3 +66,17 @@ for (const [breite, hoehe] of [[510, 166], [300, 200], [150, 100], [390, 844]])
     assert.equal(await seite.$eval("#Kwiekform", (el) => el.hidden), false);
     assert.deepEqual(fehler, []);
   });
+
+// The access letters show underlined while Alt is held, and only then, as the core's rule says.
+test("the access letters underlined while Alt is held", async (t) => {
+  const { browser, ende } = await starten();
+  t.after(ende);
+  const { seite, fehler } = await oeffnen(browser, SEITE);
+  const strich = () => seite.$$eval("#titelflaeche .tafel u", (l) => l.map((u) => [u.textContent, getComputedStyle(u).textDecorationLine]));
+  assert.deepEqual(await strich(), [["S", "none"], ["E", "none"]]);
+  await seite.keyboard.down("Alt");
+  assert.deepEqual(await strich(), [["S", "underline"], ["E", "underline"]]);
+  await seite.keyboard.up("Alt");
+  assert.deepEqual(await strich(), [["S", "none"], ["E", "none"]]);
+  assert.deepEqual(fehler, []);
+});

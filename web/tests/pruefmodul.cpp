@@ -32,6 +32,16 @@ struct OhneText {};
 
 extern "C" {
 
+// The controls' state as the core holds it: 0 to 6 the check boxes and
+// scroll bars in the order of Bedienung, 7 and 8 the plot's size.
+EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
+    const Bedienung& b = web::seitenkern().bedienung();
+    const int werte[] = {b.wert(Ereignis::netz_box),        b.wert(Ereignis::schwarm_box), b.wert(Ereignis::interaktion_box),
+                         b.wert(Ereignis::reflexion_box),   b.wert(Ereignis::v_scroll),    b.wert(Ereignis::s_scroll),
+                         b.wert(Ereignis::dt_scroll),       b.breite,                      b.hoehe};
+    return i >= 0 && i < static_cast<int>(std::size(werte)) ? werte[i] : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE double kw_ticks() { return static_cast<double>(web::seitenkern().ticks()); }
 
 // The text cells of the canvas's record (welche 0) or of the golden scene's
@@ -108,12 +118,11 @@ EMSCRIPTEN_KEEPALIVE void kw_fehler_ohne_text() {
     };
 }
 
-// The core's table of controls, for the test that holds the page's stored
-// layout against it: how many, a control's name (was 0) or German caption (1),
+// The core's table of controls, for the test that holds the page against it
+// (how many: kw_steuer_zahl, the page's own): a control's name (was 0) or German caption (1),
 // and its numbers (was 0 window, 1 kind, 2 min, 3 max, 4 value, 5 place in
 // the Tab order, 6 access letter, 7 its place in the caption, 8 default
 // panel, 9 to 12 its designed field).
-EMSCRIPTEN_KEEPALIVE int kw_steuer_zahl() { return steuer_zahl; }
 EMSCRIPTEN_KEEPALIVE const char* kw_steuer_text(int i, int was) {
     const Steuerelement& e = steuerelemente[static_cast<std::size_t>(i)];
     return was == 0 ? e.name : e.text;

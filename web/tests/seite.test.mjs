@@ -201,7 +201,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       await seite.keyboard.up("Shift");
     }
     assert.equal(await fokus(seite), "CheckBox1");
-    assert.notEqual(await seite.$eval("#CheckBox1 + span", (e) => getComputedStyle(e).borderTopColor), "rgba(0, 0, 0, 0)");
+    assert.notEqual(await seite.$eval("#CheckBox1", (e) => getComputedStyle(e.closest(".box")).outlineStyle), "none");
   });
 
   // Each check box: by mouse, then back by the space bar; the core holds it, and its effect shows.
@@ -410,7 +410,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     assert.equal(await fokus(seite), "s_scroll");
     // A report that comes while the window closes: the focus goes where the window leaves it.
     await seite.evaluate(() => window.kwiek.meldung.zeigen("FormActivate: x"));
-    await seite.evaluate(() => window.kwiek.ereignis("zurueck_panel"));
+    await seite.evaluate(() => document.getElementById("Beenden").click());
     await seite.keyboard.press("Enter");
     assert.equal(await sichtbar(seite, "#meldung"), false);
     assert.equal(await sichtbar(seite, "#Kwiekform"), false);

@@ -280,6 +280,13 @@ class WebKitSeite {
   focus(sel) {
     return this.$eval(sel, (e) => e.focus());
   }
+  // What the browser gives a screen reader for the element sel: its computed
+  // role and its accessible name (WebDriver's Get Computed Role and Label).
+  async zugaenglich(sel) {
+    const el = await this.b.befehl("POST", "/element", { using: "css selector", value: sel });
+    const id = Object.values(el)[0];
+    return { rolle: await this.b.befehl("GET", `/element/${id}/computedrole`), name: await this.b.befehl("GET", `/element/${id}/computedlabel`) };
+  }
   // The window sized so that its viewport is the one asked for; the frame
   // around it is measured once and taken off.
   async setViewport({ width, height }) {
