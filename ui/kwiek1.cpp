@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "bildablage.h"
 #include "farbe.h"
 #include "platzierung.h"
 #include "schema.h"
 #include "tastatur.h"
+#include "vollbild.h"
 
 using kwiek::Ereignis;
 
@@ -43,6 +45,8 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, QWidget* parent)
     connect(tastatur_, &Tastatur::eingegeben, Panel1, &Tafel::markeErneuern);
     Panel1->verbinden(&kern_);
     PaintBox1->zeige(&kern_.leinwand());
+    bildablage_ = new Bildablage(*PaintBox1, *this);
+    tastatur_->fenstersache = [this](const kwiek::Bedeutung& b) { fenstersache(b); };
     // The plot has its size before the first swarm.
     const kwiek::Lage l = kwiek::simulationslage(width(), height(), masse());
     kwiek::Bedienung b = aus_layout();
@@ -96,6 +100,15 @@ void TKwiekform::uebernehmen(const kwiek::Antwort& a) {
     Timer1->folgen(kern_.weckplan());
     Panel2->setEingerastet(!a.laeuft); // screen readers: "Stop" pressed in while the swarm stands
     if (a.schliessen && isVisible()) close();
+}
+
+// What the core made of a key for the window itself; the plot fills whatever room the window gets.
+void TKwiekform::fenstersache(const kwiek::Bedeutung& b) {
+    using W = kwiek::Bedeutung::Was;
+    if (b.was == W::vollbild) vollbild(*this, b.wert != 0);
+    else if (b.was == W::bild_kopieren) bildablage_->kopieren();
+    else if (b.was == W::bild_speichern) bildablage_->speichern();
+    else if (b.was == W::menue) bildablage_->menueZeigen();
 }
 
 void TKwiekform::schalten(bool an) { uebernehmen(kern_.schalten(an, Timer1->jetzt())); }

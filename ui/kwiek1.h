@@ -9,6 +9,7 @@
 #include "lage.h"
 #include "ui_Kwiek1.h"
 
+class Bildablage;
 class Tastatur;
 
 // The simulation window: the plot on the left, the control panel on the right,
@@ -31,6 +32,9 @@ public:
     void schalten(bool an);
     // What the core needs of the fonts to place the controls.
     kwiek::Schriftmasse masse() const;
+    Bildablage& bildablage() { return *bildablage_; }
+    // A key's meaning for the window itself: fullscreen, the plot's picture or its menu.
+    void fenstersache(const kwiek::Bedeutung& b);
 
 public slots:
     void vektorenzeichnen();
@@ -60,4 +64,5 @@ private:
     kwiek::Kern& kern_;
     Fehlerbox& grenze_;
     Tastatur* tastatur_ = nullptr;
+    Bildablage* bildablage_ = nullptr;
 };

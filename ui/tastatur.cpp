@@ -53,6 +53,9 @@ kwiek::Tastendruck tastendruck(const QKeyEvent& e) {
     case Qt::Key_PageDown: t.taste = Taste::bild_runter; break;
     case Qt::Key_Home: t.taste = Taste::pos1; break;
     case Qt::Key_End: t.taste = Taste::ende; break;
+    case Qt::Key_F10: t.taste = Taste::f10; break;
+    case Qt::Key_F11: t.taste = Taste::f11; break;
+    case Qt::Key_Menu: t.taste = Taste::menue; break;
     default: t.taste = Taste::sonstige; break;
     }
     return t;
@@ -86,8 +89,8 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
     const kwiek::Fensterlage wo = fensterlage_von(&fenster_);
     QWidget* fokus = QApplication::focusWidget();
     const int steuer = fokus && fokus->window() == &fenster_ ? steuer_von(fokus) : -1;
-    const kwiek::Bedeutung b =
-        kern_.taste(wo, steuer, tastendruck(*static_cast<QKeyEvent*>(e)), programmsprache(), kern_.grenze().meldung_offen());
+    const kwiek::Bedeutung b = kern_.taste(wo, steuer, tastendruck(*static_cast<QKeyEvent*>(e)), programmsprache(),
+                                           kern_.grenze().meldung_offen(), fenster_.isFullScreen());
     using W = kwiek::Bedeutung::Was;
     if (b.was == W::nichts) return false;
     e->accept();
@@ -103,6 +106,12 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
         return true;
     case W::fokus:
         if (QWidget* z = widget_von(&fenster_, b.steuer)) z->setFocus(Qt::TabFocusReason);
+        return true;
+    case W::vollbild:
+    case W::bild_kopieren:
+    case W::bild_speichern:
+    case W::menue:
+        if (fenstersache) fenstersache(b);
         return true;
     }
     return false;

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 #include "kern.h"
 #include "steuerung.h"
 
@@ -26,6 +28,9 @@ class Tastatur : public QObject {
 public:
     Tastatur(QWidget& fenster, kwiek::Kern& kern);
     ~Tastatur() override;
+
+    // The window's own meanings (fullscreen, the plot's picture and menu), for the window to do.
+    std::function<void(const kwiek::Bedeutung&)> fenstersache;
 
 signals:
     void eingegeben(); // a key or the mouse was pressed: the focus mark may change
