@@ -81,7 +81,8 @@ Taste taste_aus(const std::string& code, const std::string& key) {
         {"Tab", Taste::tab},          {"Escape", Taste::escape},  {"ArrowLeft", Taste::links},
         {"ArrowRight", Taste::rechts}, {"ArrowUp", Taste::hoch},   {"ArrowDown", Taste::runter},
         {"PageUp", Taste::bild_hoch}, {"PageDown", Taste::bild_runter}, {"Home", Taste::pos1},
-        {"End", Taste::ende},
+        {"End", Taste::ende},         {"F10", Taste::f10},        {"F11", Taste::f11},
+        {"ContextMenu", Taste::menue},
     };
     if (key == "Enter") return code == "NumpadEnter" ? Taste::enter : Taste::eingabe;
     for (const auto& n : namen)
@@ -152,7 +153,7 @@ EMSCRIPTEN_KEEPALIVE const char* kw_tasten(int steuer) {
 // the focus: what (Bedeutung::Was) in the lowest four bits, the control + 1
 // above them, the value from bit 12.
 EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, const char* key, int alt, int strg,
-                                  int umschalt, int meta) {
+                                  int umschalt, int meta, int vollbild) {
     Tastendruck t;
     const std::string c = code;
     t.taste = taste_aus(c, key);
@@ -161,7 +162,8 @@ EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, cons
     t.strg = strg != 0;
     t.umschalt = umschalt != 0;
     t.meta = meta != 0;
-    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, seite->kern.grenze().meldung_offen());
+    const Bedeutung b =
+        seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, seite->kern.grenze().meldung_offen(), vollbild != 0);
     return static_cast<int>(b.was) | ((b.steuer + 1) << 4) | (b.wert << 12);
 }
 // A key (0) or the mouse (1) was pressed in the page; whether the focus mark shows now.

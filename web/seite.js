@@ -41,7 +41,10 @@ async function seiteStarten(beobachter = {}) {
     const steuer = steuerAnbinden(kern);
     steuer.beschriften();
     document.documentElement.classList.remove("laedt");
-    tasten = tastenAnbinden({ kern, steuer, ereignis, beendet: () => beendet });
+    const schirm = vollbildAnbinden({ geaendert: () => lage.einpassen() });
+    const ablage = bildablageAnbinden({ wort: (q) => kern.wort("Bildablage", q), melden: (t) => meldung.kwiekMeldung.frei() && meldung.kwiekMeldung.zeigen(t) });
+    const fenstersache = (b) => (b.was === "vollbild" ? schirm.setzen(b.wert !== 0) : b.was === "menue" ? ablage.menueZeigen() : b.was === "bild_kopieren" ? ablage.kopieren() : ablage.speichern());
+    tasten = tastenAnbinden({ kern, steuer, ereignis, beendet: () => beendet, fenstersache, vollbild: schirm.an });
 
     // ---- the controls: each shows the state the core holds, and hands its changes in
     const boxen = ["CheckBox1", "schwarmbox", "interaktion", "reflexionsbox"].map($);
@@ -70,6 +73,7 @@ async function seiteStarten(beobachter = {}) {
     const masse = text.masse(beschriftung(kern.TITEL, "Label1"), [beschriftung(kern.TITEL, "Panel2"), beschriftung(kern.TITEL, "Panel1")]);
     const lage = lageAnbinden({
       kern,
+      schirm,
       steuer,
       masse: () => masse,
       groesse(b, h) {

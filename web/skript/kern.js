@@ -35,9 +35,9 @@ function kernAnbinden(M) {
     anzeigen: (a & 8) !== 0, schliessen: (a & 16) !== 0, ende: (a & 32) !== 0,
   });
   // What a key press means, as the core answers it (Bedeutung::Was in order).
-  const WAS = ["nichts", "geschluckt", "druecken", "stellen", "fokus"];
-  const taste = (fenster, fokus, e) => {
-    const b = mitTexten([e.code, e.key], (c, k) => M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey));
+  const WAS = ["nichts", "geschluckt", "druecken", "stellen", "fokus", "vollbild", "bild_kopieren", "bild_speichern", "menue"];
+  const taste = (fenster, fokus, e, vollbild = false) => {
+    const b = mitTexten([e.code, e.key], (c, k) => M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey, +vollbild));
     return { was: WAS[b & 15], steuer: ((b >> 4) & 255) - 1, wert: b >> 12 };
   };
   return {

@@ -3,7 +3,9 @@
 // round the window, a scroll bar's keys), where the focus goes when a window
 // shows and after an error report, and whether the focus mark shows. The page
 // only hands the press in and does what comes back.
-function tastenAnbinden({ kern, steuer, ereignis, beendet }) {
+//   fenstersache: does the window's own meanings (fullscreen, the plot's picture and menu)
+//   vollbild: whether the page is in fullscreen
+function tastenAnbinden({ kern, steuer, ereignis, beendet, fenstersache = () => {}, vollbild = () => false }) {
   const $ = (id) => document.getElementById(id);
   const titel = $("titel"), dialog = $("Kwiekform"), meldung = $("meldung");
   const aktivesFenster = () => (!meldung.hidden ? meldung : !dialog.hidden ? dialog : titel);
@@ -26,13 +28,14 @@ function tastenAnbinden({ kern, steuer, ereignis, beendet }) {
     // A panel that has the browser's focus (a screen reader put it there; Tab
     // reaches none) is pressed by the browser's own Return and Space.
     if (document.activeElement?.classList.contains("tafel") && (e.key === "Enter" || e.key === " ")) return;
-    const b = kern.taste(fenster === dialog ? kern.SIMULATION : kern.TITEL, steuer.nummer(document.activeElement), e);
+    const b = kern.taste(fenster === dialog ? kern.SIMULATION : kern.TITEL, steuer.nummer(document.activeElement), e, vollbild());
     if (b.was === "nichts") return;
     e.preventDefault();
     const el = steuer.element(b.steuer);
     if (b.was === "druecken") el?.click();
     else if (b.was === "stellen") ereignis(el.dataset.ereignis, b.wert);
     else if (b.was === "fokus") el?.focus();
+    else if (b.was !== "geschluckt") fenstersache(b);
   });
   window.addEventListener("keyup", (e) => document.body.classList.toggle("alt", e.altKey));
   window.addEventListener("blur", () => document.body.classList.remove("alt"));
