@@ -189,7 +189,7 @@ Weckplan Kern::weckplan() const {
     return {Weckplan::Art::nach_ms, std::max(verborgen_ms, intervall_ms_)};
 }
 
-Bedeutung Kern::taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache, bool meldung) const {
+Bedeutung Kern::taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache, bool meldung, bool vollbild) const {
     Tastenlage l;
     l.wo = wo;
     l.aktiv = fenster_;
@@ -197,6 +197,7 @@ Bedeutung Kern::taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache s
     l.fokus = fokus;
     l.wert = fokus >= 0 ? wert(fokus) : 0;
     l.sprache = sprache;
+    l.vollbild = vollbild;
     return bedeutung(l, t);
 }
 

@@ -38,6 +38,23 @@ std::vector<int> tabfolge(Fensterlage f) {
 
 bool nur(const Tastendruck& t) { return !t.alt && !t.strg && !t.meta; }
 
+// The simulation window's own keys: F11 and, in fullscreen, Escape for the
+// screen; the conventional keys of copy and save (Ctrl, or the Command key
+// where that is the convention) and of the context menu for the plot.
+std::optional<Bedeutung> fensterbedeutung(const Tastenlage& lage, const Tastendruck& t) {
+    using W = Bedeutung::Was;
+    if (lage.wo != Fensterlage::simulation) return std::nullopt;
+    const bool allein = nur(t) && !t.umschalt;
+    if (t.taste == Taste::f11 && allein) return Bedeutung{W::vollbild, -1, lage.vollbild ? 0 : 1};
+    if (t.taste == Taste::escape && allein && lage.vollbild) return Bedeutung{W::vollbild, -1, 0};
+    if (t.taste == Taste::buchstabe && t.strg != t.meta && !t.alt && !t.umschalt) {
+        if (t.buchstabe == 'C') return Bedeutung{W::bild_kopieren};
+        if (t.buchstabe == 'S') return Bedeutung{W::bild_speichern};
+    }
+    if ((t.taste == Taste::menue && allein) || (t.taste == Taste::f10 && nur(t) && t.umschalt)) return Bedeutung{W::menue};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string beschriftung(int steuer, Sprache s) {
@@ -81,6 +98,7 @@ Bedeutung bedeutung(const Tastenlage& lage, const Tastendruck& t) {
     using W = Bedeutung::Was;
     // The title window behind the modal one, or any behind an error report, takes no key.
     if (lage.meldung || (lage.wo == Fensterlage::titel && lage.aktiv == Fensterlage::simulation)) return {W::geschluckt};
+    if (const std::optional<Bedeutung> b = fensterbedeutung(lage, t)) return *b;
     if (t.taste == Taste::buchstabe && t.alt && !t.strg && !t.meta) {
         for (int i = 0; i < steuer_zahl; ++i)
             if (eintrag(i).fenster == lage.wo && eintrag(i).art == Art::knopf && kuerzel(i, lage.sprache) == t.buchstabe)

@@ -150,6 +150,9 @@ enum class Taste : std::uint8_t {
     bild_runter,
     pos1,
     ende,
+    f10,
+    f11,
+    menue, // the Menu key
 };
 
 struct Tastendruck {
@@ -166,6 +169,10 @@ struct Bedeutung {
         druecken,   // press the panel steuer, as a click does
         stellen,    // set the scroll bar steuer to wert, as a drag does
         fokus,      // the focus to steuer
+        vollbild,   // the simulation window to fullscreen (wert 1) or back from it (0)
+        bild_kopieren,  // the plot's picture to the clipboard
+        bild_speichern, // the plot's picture into a file the person chooses
+        menue,          // the plot's context menu
     };
     Was was = Was::nichts;
     int steuer = -1;
@@ -184,6 +191,7 @@ struct Tastenlage {
     int fokus = -1;
     int wert = 0;
     Sprache sprache = Sprache::de;
+    bool vollbild = false; // the simulation window fills the screen
 };
 
 Bedeutung bedeutung(const Tastenlage& lage, const Tastendruck& t);

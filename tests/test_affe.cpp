@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "bildablage.h"
 #include "daumen.h"
 #include "massstab.h"
 #include "programm.h"
@@ -176,6 +177,8 @@ private:
         p_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         p_ = std::make_unique<Programm>();
+        // Ctrl+S among the random keys: no file dialog that would wait for a person.
+        p_->kwiekform.bildablage().dateiwahl = [](QWidget*) { return QString(); };
         ++neustarts;
         erwartet_.clear();
         ausgeloest_ = 0;

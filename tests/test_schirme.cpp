@@ -554,10 +554,12 @@ private slots:
             }
             for (const auto& [ziel, _] : gedrueckt) {
                 for (const auto& [b, spy] : gedrueckt) spy->clear();
-                QTest::keyClick(fenster, Qt::Key(Qt::Key_A + (ziel->kuerzel().at(0).toUpper().unicode() - 'A')), Qt::AltModifier);
+                const char buchstabe = kuerzel(ziel->steuer(), s);
+                QVERIFY2(buchstabe >= 'A' && buchstabe <= 'Z', qPrintable(ziel->caption()));
+                QTest::keyClick(fenster, Qt::Key(Qt::Key_A + (buchstabe - 'A')), Qt::AltModifier);
                 for (const auto& [b, spy] : gedrueckt)
                     QVERIFY2(spy->count() == (b == ziel ? 1 : 0),
-                             qPrintable(QStringLiteral("Alt+%1: %2 pressed %3 times").arg(ziel->kuerzel(), b->caption()).arg(spy->count())));
+                             qPrintable(QStringLiteral("Alt+%1: %2 pressed %3 times").arg(QChar(buchstabe), b->caption()).arg(spy->count())));
             }
         };
         tasten(&t);
@@ -585,7 +587,7 @@ private slots:
                 QCOMPARE(b->accessibleName(), text);
             } else if (auto* b = qobject_cast<Tafelknopf*>(w)) {
                 QCOMPARE(b->caption(), text);
-                QCOMPARE(b->kuerzel(), QString(QChar(kuerzel(i, s))));
+                QCOMPARE(b->steuer(), i);
                 QCOMPARE(b->unterstrichen(), unterstrichen(i, s));
                 // inside the border and the two bevels of 3 pixels
                 passt(b, text, b->fontMetrics().horizontalAdvance(text), b->width() - 14);

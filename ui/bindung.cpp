@@ -134,5 +134,9 @@ void Bindung::ausfuehren(const kwiek::Bedeutung& b) {
     case W::fokus:
         if (w) w->setFocus(Qt::TabFocusReason);
         break;
+    case W::vollbild:
+    case W::bild_kopieren:
+    case W::bild_speichern:
+    case W::menue: break; // the window's own (Kwiekfenster::ausfuehren)
     }
 }

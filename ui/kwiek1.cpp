@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "bildablage.h"
 #include "farbe.h"
 #include "platzierung.h"
 #include "schema.h"
 #include "tafelknopf.h"
+#include "vollbild.h"
 
 using kwiek::Ereignis;
 
@@ -41,6 +43,7 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache spra
     connect(Timer1, &Zeitgeber::uhrGestellt, this, [this] { kern_.intervall(kern_.intervall_ms(), Timer1->jetzt()); });
     Panel1->verbinden(&kern_);
     PaintBox1->zeige(&kern_);
+    bildablage_ = new Bildablage(*PaintBox1, *this);
     // The plot has its size before the first swarm.
     const kwiek::Lage l = kwiek::simulationslage(width(), height(), masse());
     kwiek::Bedienung b = aus_layout();
@@ -88,6 +91,16 @@ void TKwiekform::uebernehmen(const kwiek::Antwort& a) {
     if (a.bild) PaintBox1->bildGeaendert();
     Timer1->folgen(a.weckplan);
     if (a.schliessen && isVisible()) close();
+}
+
+// What the core made of a key; the plot fills whatever room the window gets.
+void TKwiekform::ausfuehren(const kwiek::Bedeutung& b) {
+    using W = kwiek::Bedeutung::Was;
+    if (b.was == W::vollbild) vollbild(*this, b.wert != 0);
+    else if (b.was == W::bild_kopieren) bildablage_->kopieren();
+    else if (b.was == W::bild_speichern) bildablage_->speichern();
+    else if (b.was == W::menue) bildablage_->menueZeigen();
+    else Kwiekfenster::ausfuehren(b);
 }
 
 void TKwiekform::schalten(bool an) { uebernehmen(kern_.schalten(an, Timer1->jetzt())); }

@@ -11,6 +11,8 @@
 #include "tabelle.h"
 #include "ui_Kwiek1.h"
 
+class Bildablage;
+
 // The simulation window: the plot on the left, the control panel on the right,
 // and a 2 ms timer. Its controls come from its stored layout and are bound to
 // the core's table (bindung.h); the window shows what the core answers, and
@@ -34,6 +36,9 @@ public:
     void schalten(bool an);
     // What the core needs of the fonts to place the controls.
     kwiek::Schriftmasse masse() const;
+    Bildablage& bildablage() { return *bildablage_; }
+    // A key's meaning: the window's own (fullscreen, the plot's picture or its menu), else its controls'.
+    void ausfuehren(const kwiek::Bedeutung& b) override;
 
 public slots:
     void Timer1Wecken();
@@ -50,4 +55,5 @@ private:
     kwiek::Kern& kern_;
     Fehlerbox& grenze_;
     Bindung* bindung_ = nullptr;
+    Bildablage* bildablage_ = nullptr;
 };

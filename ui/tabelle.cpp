@@ -3,11 +3,15 @@
 #include <QString>
 #include <QWidget>
 
+#include "bindung.h"
+
 Kwiekfenster* kwiekfenster_von(QWidget* w) { return w ? dynamic_cast<Kwiekfenster*>(w->window()) : nullptr; }
 
 const Kwiekfenster* kwiekfenster_von(const QWidget* w) {
     return w ? dynamic_cast<const Kwiekfenster*>(w->window()) : nullptr;
 }
+
+void Kwiekfenster::ausfuehren(const kwiek::Bedeutung& b) { bindung().ausfuehren(b); }
 
 kwiek::Fensterlage fensterlage_von(const QWidget* w) {
     const Kwiekfenster* f = kwiekfenster_von(w);

@@ -12,6 +12,9 @@ public:
     virtual ~Kwiekfenster() = default;
     virtual kwiek::Fensterlage fensterlage() const = 0;
     virtual Bindung& bindung() = 0;
+    // What the core answered to a key: the controls' meanings through the binding,
+    // a window's own (fullscreen, the plot's picture and menu) by the window.
+    virtual void ausfuehren(const kwiek::Bedeutung& b);
 };
 
 // The desktop's side of the core's control table: the window of a widget (a

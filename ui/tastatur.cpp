@@ -45,6 +45,9 @@ kwiek::Tastendruck tastendruck(const QKeyEvent& e) {
     case Qt::Key_PageDown: t.taste = Taste::bild_runter; break;
     case Qt::Key_Home: t.taste = Taste::pos1; break;
     case Qt::Key_End: t.taste = Taste::ende; break;
+    case Qt::Key_F10: t.taste = Taste::f10; break;
+    case Qt::Key_F11: t.taste = Taste::f11; break;
+    case Qt::Key_Menu: t.taste = Taste::menue; break;
     default: t.taste = Taste::sonstige; break;
     }
     return t;
@@ -94,9 +97,10 @@ bool Tastatur::taste(QWidget& w, QKeyEvent& e) {
     Kwiekfenster& fenster = *kwiekfenster_von(&w);
     QWidget* fokus = QApplication::focusWidget();
     const int steuer = fokus && fokus->window() == w.window() ? steuer_von(fokus) : -1;
-    const kwiek::Bedeutung b = kern_.taste(fenster.fensterlage(), steuer, tastendruck(e), sprache_, meldung_ && meldung_());
+    const kwiek::Bedeutung b =
+        kern_.taste(fenster.fensterlage(), steuer, tastendruck(e), sprache_, meldung_ && meldung_(), w.window()->isFullScreen());
     if (b.was == kwiek::Bedeutung::Was::nichts) return false;
     e.accept();
-    if (druck) fenster.bindung().ausfuehren(b); // the press was the program's: so is its release
+    if (druck) fenster.ausfuehren(b); // the press was the program's: so is its release
     return true;
 }

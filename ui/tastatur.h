@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <functional>
+
 #include "kern.h"
 #include "steuerung.h"
 

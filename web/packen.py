@@ -42,7 +42,8 @@ def png_aus(datei, arbeit, name):
 # The page's script, joined in this order: each part defines what the ones
 # after it use, the last (seite.js) starts the page.
 SKRIPTTEILE = ["skript/kern.js", "skript/woerter.js", "skript/steuer.js", "skript/text.js", "skript/meldung.js", "skript/bild.js",
-               "skript/lage.js", "skript/schieber.js", "skript/tasten.js", "skript/uhr.js", "skript/adresse.js", "seite.js"]
+               "skript/lage.js", "skript/schieber.js", "skript/tasten.js", "skript/uhr.js", "skript/adresse.js",
+               "skript/vollbild.js", "skript/bildablage.js", "seite.js"]
 PRUEFTEILE = ["tests/pruefhaken.js"] # the test page's hooks
 
 

@@ -84,7 +84,8 @@ Taste taste_aus(const std::string& code, const std::string& key) {
         {"Tab", Taste::tab},          {"Escape", Taste::escape},  {"ArrowLeft", Taste::links},
         {"ArrowRight", Taste::rechts}, {"ArrowUp", Taste::hoch},   {"ArrowDown", Taste::runter},
         {"PageUp", Taste::bild_hoch}, {"PageDown", Taste::bild_runter}, {"Home", Taste::pos1},
-        {"End", Taste::ende},
+        {"End", Taste::ende},         {"F10", Taste::f10},        {"F11", Taste::f11},
+        {"ContextMenu", Taste::menue},
     };
     if (key == "Enter") return code == "NumpadEnter" ? Taste::enter : Taste::eingabe;
     for (const auto& n : namen)
@@ -182,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE const char* kw_tasten(int steuer) {
 // the focus, while the page shows an error report (meldung 1) or none, packed
 // as antwortbits.h says.
 EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, const char* key, int alt, int strg,
-                                  int umschalt, int meta, int meldung) {
+                                  int umschalt, int meta, int meldung, int vollbild) {
     Tastendruck t;
     const std::string c = code;
     t.taste = taste_aus(c, key);
@@ -191,7 +192,7 @@ EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, cons
     t.strg = strg != 0;
     t.umschalt = umschalt != 0;
     t.meta = meta != 0;
-    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, meldung != 0);
+    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, meldung != 0, vollbild != 0);
     return web::packe(web::taste_was, static_cast<int>(b.was)) | web::packe(web::taste_steuer, b.steuer + 1) |
            web::packe(web::taste_wert, b.wert);
 }

@@ -47,7 +47,10 @@ async function seiteStarten() {
     steuer.beschriften();
     await text.geladen(woerter.texte());
     document.documentElement.classList.remove("laedt");
-    tasten = tastenAnbinden({ kern, steuer, stellen, beendet: () => beendet });
+    const schirm = vollbildAnbinden({ geaendert: () => lage.einpassen() });
+    const ablage = bildablageAnbinden({ wort: (q) => kern.wort("Bildablage", q), melden: (t) => meldung.kwiekMeldung.frei() && meldung.kwiekMeldung.zeigen(t) });
+    const fenstersache = (b) => (b.was === "vollbild" ? schirm.setzen(b.wert !== 0) : b.was === "menue" ? ablage.menueZeigen() : b.was === "bild_kopieren" ? ablage.kopieren() : ablage.speichern());
+    tasten = tastenAnbinden({ kern, steuer, stellen, beendet: () => beendet, fenstersache, vollbild: schirm.an });
     adresse = adresseAnbinden({ kern, ausloesen: stellen });
 
     // ---- the controls, by their kinds: each shows the state the core holds, and hands its changes in
@@ -78,6 +81,7 @@ async function seiteStarten() {
     const masse = text.masse(imTitel("titel"), imTitel("knopf"));
     const lage = lageAnbinden({
       kern,
+      schirm,
       steuer,
       masse: () => masse,
       groesse(b, h) {

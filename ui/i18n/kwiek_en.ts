@@ -60,6 +60,39 @@
     </message>
 </context>
 <context>
+    <name>Bildablage</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translatorcomment>An entry of the plot&apos;s context menu: the plot&apos;s picture to the clipboard.</translatorcomment>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translatorcomment>An entry of the plot&apos;s context menu: the plot&apos;s picture into a PNG file, chosen in a file dialog.</translatorcomment>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translatorcomment>The title of the file dialog that saves the plot&apos;s picture.</translatorcomment>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translatorcomment>The file type in the file dialog that saves the plot&apos;s picture.</translatorcomment>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht nach %1 gespeichert werden: %2</source>
+        <translatorcomment>%1 the file the person chose, %2 the system&apos;s reason.</translatorcomment>
+        <translation>The picture could not be saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht kopiert werden: %1</source>
+        <translatorcomment>The browser edition: the browser did not let the page put the picture on the clipboard; %1 the browser&apos;s reason.</translatorcomment>
+        <translation>The picture could not be copied: %1</translation>
+    </message>
+</context>
+<context>
     <name>Fehlerbox</name>
     <message>
         <source>unbekannter Fehler</source>

@@ -243,4 +243,37 @@
         <translation>Lo schermo ha troppo pochi colori (meno di 15 bit per pixel); non vi si può disegnare.</translation>
     </message>
 </context>
+<context>
+    <name>Bildablage</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translatorcomment>An entry of the plot&apos;s context menu: the plot&apos;s picture to the clipboard.</translatorcomment>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translatorcomment>An entry of the plot&apos;s context menu: the plot&apos;s picture into a PNG file, chosen in a file dialog.</translatorcomment>
+        <translation>Salva immagine…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translatorcomment>The title of the file dialog that saves the plot&apos;s picture.</translatorcomment>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translatorcomment>The file type in the file dialog that saves the plot&apos;s picture.</translatorcomment>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht nach %1 gespeichert werden: %2</source>
+        <translatorcomment>%1 the file the person chose, %2 the system&apos;s reason.</translatorcomment>
+        <translation>Impossibile salvare l&apos;immagine in %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht kopiert werden: %1</source>
+        <translatorcomment>The browser edition: the browser did not let the page put the picture on the clipboard; %1 the browser&apos;s reason.</translatorcomment>
+        <translation>Impossibile copiare l&apos;immagine: %1</translation>
+    </message>
+</context>
 </TS>

@@ -46,9 +46,10 @@ function kernAnbinden(M) {
     return { art: WECKART[feld(BITS.weckplan.art, w)], ms: feld(BITS.weckplan.ms, w) };
   };
   // What a key press means, as the core answers it (Bedeutung::Was in order).
-  const WAS = ["nichts", "geschluckt", "druecken", "stellen", "fokus"];
-  const taste = (fenster, fokus, e, meldung) => {
-    const b = mitTexten([e.code, e.key], (c, k) => M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey, +meldung));
+  const WAS = ["nichts", "geschluckt", "druecken", "stellen", "fokus", "vollbild", "bild_kopieren", "bild_speichern", "menue"];
+  const taste = (fenster, fokus, e, meldung, vollbild = false) => {
+    const b = mitTexten([e.code, e.key], (c, k) =>
+      M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey, +meldung, +vollbild));
     return { was: WAS[feld(BITS.taste.was, b)], steuer: feld(BITS.taste.steuer, b) - 1, wert: feld(BITS.taste.wert, b) };
   };
   return {

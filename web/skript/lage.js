@@ -5,7 +5,8 @@
 // window; where everything goes inside a window of that size is the core's one
 // policy (panel beside the plot or under it, the buttons' heights, the title's
 // panels), for the fonts as the page measures them.
-function lageAnbinden({ kern, steuer, masse, groesse }) {
+//   schirm: the Fullscreen API (vollbild.js); on the screen the window fills it, as it fills the page
+function lageAnbinden({ kern, steuer, masse, groesse, schirm }) {
   const M = kern.M;
   const $ = (id) => document.getElementById(id);
   const dialog = $("Kwiekform"), leinwand = $("PaintBox1"), innen = $("innen"), panel = $("Panel1s");
@@ -43,10 +44,10 @@ function lageAnbinden({ kern, steuer, masse, groesse }) {
     M._kw_platzieren(Math.round((w - rb) / 2), Math.round((h - rh) / 2), rb, rh, w, h, puffer);
     const platz = new Int32Array(M.HEAPU8.buffer, puffer, 4);
     const passt = platz[2] === rb && platz[3] === rh;
-    const voll = vollbild || !passt;
+    const voll = vollbild || !passt || schirm.an();
     dialog.classList.toggle("entworfen", !voll);
     dialog.classList.toggle("vollbild", voll);
-    $("vollbild").hidden = !passt;
+    $("vollbild").hidden = !passt || schirm.an(); // on the screen, there is no more to fill
     const simulation = (s, melden = true) => {
       // Filling the page, the part under the title bar takes what is left and scrolls its content.
       innen.style.width = voll ? "" : s.breite + "px";

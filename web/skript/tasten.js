@@ -3,7 +3,9 @@
 // round the window, a scroll bar's keys), whether an access letter shows
 // underlined, where the focus goes after an error report, and whether the
 // focus mark shows. The page only hands the press in and does what comes back.
-function tastenAnbinden({ kern, steuer, stellen, beendet }) {
+//   fenstersache: does the window's own meanings (fullscreen, the plot's picture and menu)
+//   vollbild: whether the page is in fullscreen
+function tastenAnbinden({ kern, steuer, stellen, beendet, fenstersache = () => {}, vollbild = () => false }) {
   const $ = (id) => document.getElementById(id);
   const dialog = $("Kwiekform"), meldung = $("meldung");
   const marke = (an) => document.body.classList.toggle("marke", an !== 0);
@@ -26,13 +28,14 @@ function tastenAnbinden({ kern, steuer, stellen, beendet }) {
     // A panel that has the browser's focus (a screen reader put it there; Tab
     // reaches none) is pressed by the browser's own Return and Space.
     if (document.activeElement?.classList.contains("tafel") && (e.key === "Enter" || e.key === " ")) return;
-    const b = kern.taste(dialog.hidden ? kern.TITEL : kern.SIMULATION, steuer.nummer(document.activeElement), e, !meldung.hidden);
+    const b = kern.taste(dialog.hidden ? kern.TITEL : kern.SIMULATION, steuer.nummer(document.activeElement), e, !meldung.hidden, vollbild());
     if (b.was === "nichts") return;
     e.preventDefault();
     const el = steuer.element(b.steuer);
     if (b.was === "druecken") el?.click();
     else if (b.was === "stellen") stellen(b.steuer, b.wert);
     else if (b.was === "fokus") el?.focus();
+    else if (b.was !== "geschluckt") fenstersache(b);
   });
   window.addEventListener("keyup", (e) => steuer.unterstreichen(e.altKey));
   window.addEventListener("blur", () => steuer.unterstreichen(false));
