@@ -15,6 +15,11 @@ export XDG_RUNTIME_DIR="$arbeit/laufzeit" LANG=C
 # The German message is looked for, whatever language the caller's locale asks for.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR LC_ALL LC_MESSAGES LANGUAGE
 fehler=0 beendet=
+# Under the sanitizers, full stacks: the suppressions of Qt's own allocations at the end
+# (tests/lsan.supp) name frames the fast unwinder never reaches in Qt.
+# The count of suppressed allocations LeakSanitizer prints at the end is no line of the program's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 # lauf DEPTH: starts an Xvfb of that depth, runs the program for at most 4 s; status is
 # its exit status, or 124 when it was still running then. Only what it wrote while it ran

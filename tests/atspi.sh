@@ -32,6 +32,14 @@ openbox >"$laufzeit/openbox.log" 2>&1 &
 openbox=$!
 sleep 0.5
 
+# Under the sanitizers: full stacks, which the suppressions of Qt's own allocations need
+# (Qt keeps no frame pointers), and the accessibility bridge's own rule beside the others.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]*) ]]; then
+  cat "${BASH_REMATCH[2]}" "$hier/lsan-atspi.supp" >"$laufzeit/lsan.supp"
+  export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$laufzeit/lsan.supp"
+fi
+
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 # Debian's python3, whose modules hold pyatspi and GObject's bindings.
