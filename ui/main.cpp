@@ -39,7 +39,7 @@ std::string verlangt(const char* kategorie) {
     return "C";
 }
 
-// Qt reads and writes its text as UTF-8 and, since 6.5, says so on stderr where the
+// Qt reads and writes its text as UTF-8 and (6.8, not yet 6.4) says so on stderr where the
 // environment's character type is another (the C locale's ASCII) or names a locale
 // that is not installed. That is no message of ours: the character type becomes
 // C.UTF-8, in the environment, where Qt will read it; every other category (the
