@@ -65,5 +65,7 @@ zeilen=$(wc -l <"$arbeit/err")
 echo "24 bit: status $status (124: still running after 4 s), $zeilen line(s) on stderr"; cat "$arbeit/err"
 [ "$status" -eq 124 ] || { echo "FAIL: the program ended on a 24-bit display"; fehler=1; }
 [ "$zeilen" -eq 0 ] || { echo "FAIL: complaints on a 24-bit display"; fehler=1; }
-[ "$beendet" -eq 0 ] || { echo "FAIL: asked to end, it ended with status $beendet"; cat "$arbeit/ende"; fehler=1; }
+if [ "$status" -eq 124 ] && [ "$beendet" != 0 ]; then
+  echo "FAIL: asked to end, it ended with status $beendet"; cat "$arbeit/ende"; fehler=1
+fi
 exit $fehler

@@ -4,11 +4,14 @@
 # itself and names it on a descriptor once it takes clients (-displayfd): tests that
 # looked for a free number at the same time could take the same one, and the second
 # then talked to the first one's server, a window manager and an accessibility bus
-# that went away with it.
+# that went away with it. -noreset: an X server that has lost its last client starts
+# afresh and refuses connections meanwhile, and a program whose first connection
+# (the check that a display answers) has just closed connects again at once; without
+# it, 2 of 300 connections in a row failed ("could not connect to display").
 xvfb_starten() {
   local nummer=$2.nummer n
   : >"$nummer"
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$nummer" >"$2" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "$1" -nolisten tcp 3>"$nummer" >"$2" 2>&1 &
   xvfb=$!
   for _ in $(seq 300); do
     grep -qx '[0-9][0-9]*' "$nummer" && break
