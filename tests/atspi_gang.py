@@ -22,6 +22,18 @@ sprache = sys.argv[2] if len(sys.argv) > 2 else "de"
 fehler = []
 ereignisse = []  # (type, detail1, role, name) as they came
 
+# The roles the walk looks for, by what they are: the words a toolkit gives them differ
+# between its versions (Qt 6.4 says "push button", 6.8 "button" for the same role).
+ROLLEN = {pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_CHECK_BOX: "check box",
+          pyatspi.ROLE_SCROLL_BAR: "scroll bar", pyatspi.ROLE_DIALOG: "dialog", pyatspi.ROLE_FRAME: "frame",
+          pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_IMAGE: "image"}
+
+
+def rolle_von(a):
+    """The walk's word for a's role, from the role itself."""
+    r = a.getRole()
+    return ROLLEN.get(r, "other role %d (%s)" % (int(r), a.getRoleName()))
+
 
 def pruefe(bedingung, text):
     print(("ok   " if bedingung else "FAIL ") + text, flush=True)
@@ -31,10 +43,10 @@ def pruefe(bedingung, text):
 
 def merke(e):
     try:
-        rolle, name = e.source.getRoleName(), e.source.name
+        wer, name = rolle_von(e.source), e.source.name
     except Exception:  # the source may be gone already
-        rolle, name = "?", "?"
-    ereignisse.append((e.type, e.detail1, rolle, name))
+        wer, name = "?", "?"
+    ereignisse.append((e.type, e.detail1, wer, name))
 
 
 for art in ("focus:", "window:activate", "window:deactivate", "object:state-changed:checked",
@@ -79,12 +91,12 @@ def tasten_von(a):
 def baum(a, tiefe=0, zeilen=None):
     zeilen = [] if zeilen is None else zeilen
     z = zustaende(a)
-    zeile = "  " * tiefe + "%s \"%s\"" % (a.getRoleName(), a.name)
+    zeile = "  " * tiefe + "%s \"%s\"" % (rolle_von(a), a.name)
     try:
         zeile += " value %g" % a.queryValue().currentValue
     except NotImplementedError:
         pass
-    keys = tasten_von(a) if a.getRoleName() == "push button" else ""
+    keys = tasten_von(a) if rolle_von(a) == "push button" else ""
     if keys:
         zeile += " keys " + keys
     merkmale = sorted(z & {"active", "modal", "focused", "checked", "checkable", "showing"})
@@ -96,14 +108,36 @@ def baum(a, tiefe=0, zeilen=None):
     return zeilen
 
 
-def finde(a, rolle, name):
-    if a.getRoleName() == rolle and a.name == name:
+class Abbruch(Exception):
+    """The walk cannot go on; the failed check says why."""
+
+
+def suche(a, art, name):
+    if rolle_von(a) == art and a.name == name:
         return a
     for k in a:
-        f = finde(k, rolle, name)
+        f = suche(k, art, name)
         if f:
             return f
     return None
+
+
+def finde(a, art, name):
+    """The control of that role and name under a; where there is none, a failed check ends the walk."""
+    f = suche(a, art, name)
+    if f is None:
+        pruefe(False, "there is a %s \"%s\" in %s \"%s\"" % (art, name, rolle_von(a), a.name))
+        raise Abbruch()
+    return f
+
+
+def fenster(app, art):
+    """The application's window of that role; where there is none, a failed check ends the walk."""
+    for f in app:
+        if rolle_von(f) == art:
+            return f
+    pruefe(False, "the program shows a %s" % art)
+    raise Abbruch()
 
 
 def seit(n, art):
@@ -155,7 +189,9 @@ try:
 
     pruefe(warte(lambda: anwendung() is not None and anwendung().childCount > 0, 20), "the program is on the bus")
     app = anwendung()
-    titel = next(f for f in app if f.getRoleName() == "frame")
+    if app is None:
+        raise Abbruch()
+    titel = fenster(app, "frame")
     pruefe(warte(lambda: "active" in zustaende(titel), 10), "the title window is active")
     pumpe(0.5)
 
@@ -206,7 +242,7 @@ try:
     n = len(ereignisse)
     taste("Return")
     pruefe(warte(lambda: any(e[2] == "dialog" for e in seit(n, "window:activate"))), "Return opens the simulation window")
-    dialog = next(f for f in anwendung() if f.getRoleName() == "dialog")
+    dialog = fenster(anwendung(), "dialog")
     pruefe({"modal", "active", "showing"} <= zustaende(dialog), "it is modal and active: " + ",".join(sorted(zustaende(dialog))))
     pruefe("active" not in zustaende(titel), "the title window is not active meanwhile")
     netz = t(S, "Netz zeichnen")
@@ -298,6 +334,8 @@ try:
     except subprocess.TimeoutExpired:
         rc = None
     pruefe(rc == 0, "%s ends the program (exit status %s)" % (ende_taste, rc))
+except Abbruch:
+    print("the walk in %s ends here" % sprache)
 finally:
     if prozess.poll() is None:
         prozess.kill()

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,14 @@ double rss_mb() {
     const bool ok = std::fscanf(f, "%ld %ld", &gesamt, &resident) == 2;
     std::fclose(f);
     return ok ? resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
+}
+
+// Hands the allocator's free memory back to the system; the resident memory after it.
+double frei_zurueckgeben() {
+#if !defined(__SANITIZE_ADDRESS__)
+    malloc_trim(0);
+#endif
+    return rss_mb();
 }
 
 // The bound on resident memory, measured: in the plain build a 15-minute run
@@ -176,6 +185,7 @@ private:
         if (p_) ticks_frueher_ += p_->kern.ticks();
         p_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pruefe_nachlass();
         p_ = std::make_unique<Programm>();
         // Ctrl+S among the random keys: no file dialog that would wait for a person.
         p_->kwiekform.bildablage().dateiwahl = [](QWidget*) { return QString(); };
@@ -477,6 +487,28 @@ private:
         if (rss > rss_grenze_mb) scheitere(QStringLiteral("memory: %1 MB resident, above the bound of %2 MB").arg(rss, 0, 'f', 1).arg(rss_grenze_mb));
     }
 
+    // A program that has ended leaves no widget and no object of the application's behind:
+    // between two programs there are no more widgets than after the first, and of no kind
+    // more children of the application, but the first of a kind: Qt makes some when first
+    // asked for (a style, an input device, a drag manager) and keeps them.
+    void pruefe_nachlass() {
+        const qsizetype widgets = QApplication::allWidgets().size();
+        std::map<QString, int> kinder;
+        for (const QObject* o : qApp->children()) ++kinder[QString::fromLatin1(o->metaObject()->className())];
+        if (neustarts == 0) return; // none has ended yet
+        if (neustarts == 1) {
+            nachlass_widgets_ = widgets;
+            nachlass_kinder_ = kinder;
+            return;
+        }
+        if (widgets > nachlass_widgets_)
+            scheitere(QStringLiteral("left behind by %1 programs: %2 widgets, after the first %3").arg(neustarts).arg(widgets).arg(nachlass_widgets_));
+        for (const auto& [art, n] : kinder)
+            if (n > std::max(nachlass_kinder_[art], 1))
+                scheitere(QStringLiteral("left behind by %1 programs: %2 children of the application of the kind %3, after the first %4")
+                              .arg(neustarts).arg(n).arg(art).arg(nachlass_kinder_[art]));
+    }
+
     void pruefe_fenster() {
         const QWidget* popup = QApplication::activePopupWidget();
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -578,9 +610,13 @@ private:
         const std::uint64_t ticks = gesamt_ticks();
         long fehler = 0;
         for (const auto& [art, n] : verstoesse) fehler += n;
-        std::printf("minute %2.0f: %6.1f MB resident, %5.1f ticks/s (%5.1f while the window shows and the loop waits), "
+        // The resident memory once more after the allocator has given back what is free: what
+        // stays is in use, the difference is the allocator's high-water mark of earlier pictures.
+        const double rss = rss_mb();
+        std::printf("minute %2.0f: %6.1f MB resident (%6.1f MB once the allocator has returned its free memory), "
+                    "%5.1f ticks/s (%5.1f while the window shows and the loop waits), "
                     "%ld actions, %ld starts, %ld resizes, %ld faults raised on purpose, %ld violations\n",
-                    minuten, rss_mb(), (ticks - ticks_minute_) / 60.0,
+                    minuten, rss, frei_zurueckgeben(), (ticks - ticks_minute_) / 60.0,
                     sekunden_gezeigt_ > 0 ? ticks_gezeigt_ / sekunden_gezeigt_ : 0.0, aktionen, starts, groessen,
                     eingespeist, fehler);
         ticks_gezeigt_ = 0;
@@ -610,6 +646,8 @@ private:
     Uhr::time_point beginn_, naechste_minute_;
     std::uint64_t ticks_minute_ = 0, ticks_frueher_ = 0, ticks_gezeigt_ = 0;
     double sekunden_gezeigt_ = 0;
+    qsizetype nachlass_widgets_ = 0;
+    std::map<QString, int> nachlass_kinder_;
 };
 
 double zahl_aus(const char* name, double vorgabe) {

@@ -3,11 +3,13 @@
 // places the windows load are the table's, in German and in English.
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTest>
 
+#include <map>
 #include <optional>
 
 #include "lage.h"
@@ -26,6 +28,21 @@ QWidget* fenster_von(Programm& p, Fensterlage f) {
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The pixels of a label's picture that differ from the ground it was drawn on. Drawn
+// over a ground of its text's colour, a label whose text shows in that colour leaves no
+// trace, its edges' blends included; over the opposite ground its text shows. Which
+// palette role or style rule carries the colour is Qt's affair and differs between its
+// versions; what shows does not.
+int spuren(QLabel* l, QRgb grund) {
+    QImage bild(l->size(), QImage::Format_RGB32);
+    bild.fill(grund);
+    l->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren); // the ground is ours, not its window background
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += bild.pixel(x, y) != (grund | 0xff000000u);
+    return n;
+}
 
 } // namespace
 
@@ -99,8 +116,10 @@ private slots:
                 QVERIFY2(l, e.name);
                 QCOMPARE(l->text(), text);
                 l->ensurePolished();
-                const QRgb farbe = l->palette().color(QPalette::WindowText).rgb();
-                QCOMPARE(farbe_aus_argb(farbe), e.farbe);
+                const QRgb farbe = argb_aus(e.farbe) | 0xff000000u;
+                QCOMPARE(spuren(l, farbe), 0);
+                // and over the opposite ground its caption shows: some ten pixels a character, at least
+                QVERIFY2(spuren(l, ~farbe | 0xff000000u) >= 10 * text.size(), e.name);
                 break;
             }
             }

@@ -15,6 +15,9 @@ trap 'kill $weston 2>/dev/null || true; wait $weston 2>/dev/null || true; rm -rf
 for _ in $(seq 100); do [ -S "$laufzeit/$sockel" ] && break; sleep 0.1; done
 [ -S "$laufzeit/$sockel" ] || { echo "weston did not start:"; cat "$laufzeit/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=$sockel QT_QPA_PLATFORM=wayland
+# Under the sanitizers, full stacks: the suppressions of Qt's own allocations at the end
+# (tests/lsan.supp) name frames the fast unwinder never reaches in Qt.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 "$test_bin"
 
