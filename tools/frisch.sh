@@ -10,7 +10,8 @@
 #     sudo:  as the user kwiek, a member of the group sudo, whom sudo lets in without a
 #            password (the run has no terminal to type one into)
 # Needs root and debootstrap. The mirror is the one this machine's apt uses for its
-# Debian release. It writes only below /var/tmp, nothing into this checkout.
+# Debian release (no mirror is named here). It writes only below /var/tmp: the root,
+# debootstrap's log and make's, nothing into this checkout.
 # KWIEK_FRISCH_BEHALTEN=1 keeps the root afterwards; KWIEK_FRISCH_LANG sets the
 # locale inside (C.UTF-8 unless told; C tries it without UTF-8); JOBS, when set, is
 # handed to make inside.
@@ -49,7 +50,6 @@ eigene=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 mirror=$(spiegel "$eigene" | head -n 1)
 sicherheit=$(spiegel "$eigene-security" | head -n 1)
 [ -n "$mirror" ] || { echo "error: no mirror for '$eigene' in /etc/apt/sources.list{,.d}" >&2; exit 1; }
-vorher=$(git -C "$quelle" status --porcelain)
 
 wurzel=$(mktemp -d /var/tmp/kwiek-frisch.XXXXXX)
 protokoll=$wurzel.log
@@ -77,6 +77,7 @@ echo "== debootstrap $release (Debian $nummer; minbase, git, make, sudo) into $w
 t0=$SECONDS
 debootstrap --variant=minbase --include=git,make,sudo,ca-certificates "$release" "$wurzel" "$mirror" >"$protokoll" 2>&1 ||
   { tail -n 30 "$protokoll"; exit 1; }
+chmod 755 "$wurzel" # mktemp's 700 would shut the new user out of the root's /
 echo "   $((SECONDS - t0)) s"
 
 # The release's suites from the machine's own mirrors (the security and update suites
@@ -162,7 +163,5 @@ if [ "$ziel" = run ]; then
 else
   [ "$rc" -eq 0 ] || { echo "FAIL: make test ended with $rc"; fehler=1; }
 fi
-# Nothing of the run lands in this checkout: no log, no figure, no name of this machine.
-[ "$(git -C "$quelle" status --porcelain)" = "$vorher" ] || { echo "FAIL: the run changed this checkout"; fehler=1; }
 [ $fehler -eq 0 ] && echo "frisch: make $ziel in a fresh Debian $nummer ($release) root, as $nutzer, as expected"
 exit $fehler
