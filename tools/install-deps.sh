@@ -26,7 +26,7 @@ if [ -r /etc/os-release ]; then
 fi
 declare -A je_release
 case $release in
-  bookworm) ;;
+  bookworm) ;; # e.g. je_release[test]="a-bookworm-only-name"
   trixie) ;;
   *)
     # Not stopped: a later Debian or one built on it most likely has the same default
