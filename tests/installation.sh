@@ -57,8 +57,9 @@ symbole=$(nm -D "$programm")
 grep -q ' U __stack_chk_fail' <<<"$symbole" || falsch "the program has no stack protector"
 grep -qE ' U __[a-z]+_chk(@|$)' <<<"$symbole" || falsch "the program uses no fortified function (_FORTIFY_SOURCE)"
 if [ "$(uname -m)" = x86_64 ]; then
-  # grep -c reads to the end: grep -q would leave objdump to die of a closed pipe.
-  [ "$(objdump -d --no-show-raw-insn "$programm" | grep -c endbr64)" -gt 0 ] ||
+  # Our own code, not the C library's start-up files (which have the pads in any case):
+  # main's first instruction.
+  [ "$(objdump -d --no-show-raw-insn --disassemble=main "$programm" | awk '/<main>:/ { getline; print $2; exit }')" = endbr64 ] ||
     falsch "the program has no control-flow protection (no endbr64)"
 fi
 
