@@ -91,6 +91,11 @@ rm -f "$wurzel"/etc/apt/sources.list "$wurzel"/etc/apt/sources.list.d/*
       "$sicherheit" "$release"
 } >"$wurzel/etc/apt/sources.list.d/debian.sources"
 cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
+# The hosts file that Debian's installer writes, which debootstrap leaves out: without the
+# machine's own name in it (the root shares that name), sudo warns at every call that it
+# cannot resolve it. The name stays in the root.
+name=$(cat "$wurzel/etc/hostname" 2>/dev/null || hostname)
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' "$name" >"$wurzel/etc/hosts"
 # The machine's own certificate authorities too, where it has some (a network whose
 # proxy signs what it passes on); node is told to use the system's store.
 if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
