@@ -10,10 +10,13 @@
 # own checks, so a Debug or sanitizer build goes without.
 option(KWIEK_HAERTEN "Debian's hardening flags from dpkg-buildflags (optimised builds)" ON)
 
+# Whether this build is to carry them, for the installation test, which holds it to them.
 function(kwiek_haerten)
   if(NOT KWIEK_HAERTEN OR KWIEK_SANITIZE OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    set(KWIEK_HAERTUNG_GEWOLLT OFF CACHE INTERNAL "")
     return()
   endif()
+  set(KWIEK_HAERTUNG_GEWOLLT ON CACHE INTERNAL "")
   find_program(KWIEK_DPKG_BUILDFLAGS dpkg-buildflags)
   if(NOT KWIEK_DPKG_BUILDFLAGS)
     message(STATUS "hardening: no dpkg-buildflags (package dpkg-dev); built without Debian's hardening flags")

@@ -48,18 +48,23 @@ fi
 # The hardening flags of Debian's packages: position-independent, full RELRO (read-only
 # after the loader's work, and every symbol bound at once), the stack protector and the
 # fortified functions of the C library; and control-flow protection's landing pads on x86-64.
+# Every optimised build but the sanitizers' carries them (cmake/haerten.cmake says which).
 programm=$root/bin/kwiekreigen
 readelf -h "$programm" | grep -q 'Type:.*DYN' || falsch "the program is not position-independent"
-readelf -lW "$programm" | grep -q GNU_RELRO || falsch "the program has no RELRO segment"
-readelf -d "$programm" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || falsch "the program is not bound at once (no BIND_NOW)"
-symbole=$(nm -D "$programm")
-grep -q ' U __stack_chk_fail' <<<"$symbole" || falsch "the program has no stack protector"
-grep -qE ' U __[a-z]+_chk(@|$)' <<<"$symbole" || falsch "the program uses no fortified function (_FORTIFY_SOURCE)"
-if [ "$(uname -m)" = x86_64 ]; then
-  # Our own code, not the C library's start-up files (which have the pads in any case):
-  # main's first instruction.
-  [ "$(objdump -d --no-show-raw-insn --disassemble=main "$programm" | awk '/<main>:/ { getline; print $2; exit }')" = endbr64 ] ||
-    falsch "the program has no control-flow protection (no endbr64)"
+if grep -qx 'KWIEK_HAERTUNG_GEWOLLT:INTERNAL=ON' "$build/CMakeCache.txt"; then
+  readelf -lW "$programm" | grep -q GNU_RELRO || falsch "the program has no RELRO segment"
+  readelf -d "$programm" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || falsch "the program is not bound at once (no BIND_NOW)"
+  symbole=$(nm -D "$programm")
+  grep -q ' U __stack_chk_fail' <<<"$symbole" || falsch "the program has no stack protector"
+  grep -qE ' U __[a-z]+_chk(@|$)' <<<"$symbole" || falsch "the program uses no fortified function (_FORTIFY_SOURCE)"
+  if [ "$(uname -m)" = x86_64 ]; then
+    # Our own code, not the C library's start-up files (which have the pads in any case):
+    # main's first instruction.
+    [ "$(objdump -d --no-show-raw-insn --disassemble=main "$programm" | awk '/<main>:/ { getline; print $2; exit }')" = endbr64 ] ||
+      falsch "the program has no control-flow protection (no endbr64)"
+  fi
+elif ! grep -qx 'KWIEK_HAERTUNG_GEWOLLT:INTERNAL=OFF' "$build/CMakeCache.txt"; then
+  falsch "the build tree does not say whether it is hardened (KWIEK_HAERTUNG_GEWOLLT)"
 fi
 
 # Started from its installed place, it runs until the desktop asks it to end.
