@@ -18,7 +18,7 @@ all: build
 help:
 	@echo "make run            install what the program needs, build it, start it"
 	@echo "make web            the browser edition: one page, $(BUILD_WEB)/kwiekreigen.html"
-	@echo "make test           install everything, then all the tests below (20-30 minutes)"
+	@echo "make test           install everything, then all the tests below (20 to 60 minutes)"
 	@echo "make test-plain     the desktop program's tests in $(BUILD) (ctest)"
 	@echo "make test-fuzz      the libFuzzer target for FUZZ_SECONDS ($(FUZZ_SECONDS)) seconds"
 	@echo "make test-san       the tests again under AddressSanitizer and UBSan, in $(BUILD_SAN)"
