@@ -18,13 +18,15 @@ all: build
 help:
 	@echo "make run            install what the program needs, build it, start it"
 	@echo "make web            the browser edition: one page, $(BUILD_WEB)/kwiekreigen.html"
-	@echo "make test           install everything, then all the tests below (20-30 minutes)"
+	@echo "make test           install everything, then all the tests below (20 to 60 minutes)"
 	@echo "make test-plain     the desktop program's tests in $(BUILD) (ctest)"
 	@echo "make test-fuzz      the libFuzzer target for FUZZ_SECONDS ($(FUZZ_SECONDS)) seconds"
 	@echo "make test-san       the tests again under AddressSanitizer and UBSan, in $(BUILD_SAN)"
 	@echo "make test-portable  the model and the plot with clang, a software long double, and on aarch64"
 	@echo "make test-web       the browser edition: WebAssembly tests under node, the page in browsers"
-	@echo "make test-frisch    make run (FRISCH=test: make test) in a fresh Debian 12 root; as root"
+	@echo "make test-frisch    make run in a fresh Debian root (run as root; needs debootstrap). FRISCH=test: make test;"
+	@echo "                    FRISCH_RELEASE=bookworm|trixie (Debian 12 or 13); FRISCH_NUTZER=root|sudo (a new user"
+	@echo "                    with sudo); FRISCH_LANG=C (the locale inside, C.UTF-8 unless told)"
 	@echo "make bench          the speed figures, desktop and page"
 	@echo "make soak           random use of the windows, then the page, MINUTEN (15) minutes each"
 	@echo "make screenshots    the pictures in docs/"
@@ -125,13 +127,22 @@ test-web-bau: deps web probelauf-nativ
 test-web: test-web-bau
 	@ctest --test-dir $(BUILD_WEB) --output-on-failure
 
-test: test-plain test-fuzz test-san test-portable test-web
+# One stage after the other, stopping at the first that fails; each says what it took,
+# and the load average, since the machine may be shared.
+STUFEN := test-plain test-fuzz test-san test-portable test-web
+test:
+	@start=$$(date +%s); for t in $(STUFEN); do s=$$(date +%s); $(MAKE) $$t || exit 1; \
+	  echo "== $$t: $$(( $$(date +%s) - s )) s (load average $$(cut -d' ' -f1-3 /proc/loadavg))"; done; \
+	  echo "== make test: $$(( $$(date +%s) - start )) s, every stage passed"
 
-# make run (FRISCH=test: make test) in a fresh Debian 12 root made by debootstrap, from
-# this checkout's HEAD; as root. Too long for make test.
+# make run (FRISCH=test: make test) in a fresh Debian 12 or 13 root made by debootstrap,
+# from this checkout's HEAD; as root, or as a new user with sudo. Too long for make test.
 FRISCH ?= run
+FRISCH_RELEASE ?= bookworm
+FRISCH_NUTZER ?= root
+FRISCH_LANG ?= $(or $(KWIEK_FRISCH_LANG),C.UTF-8)
 test-frisch:
-	@bash tools/frisch.sh $(FRISCH)
+	@KWIEK_FRISCH_LANG=$(FRISCH_LANG) JOBS=$(JOBS) bash tools/frisch.sh $(FRISCH) $(FRISCH_RELEASE) $(FRISCH_NUTZER)
 
 bench: build bench-web
 	@bash tools/bench.sh $(BUILD)

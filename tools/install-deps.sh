@@ -12,7 +12,29 @@
 # Several groups may be named at once. Silent when everything is there; uses sudo
 # only when not root; waits for a package lock that another apt or dpkg holds.
 # Shows what it installs and apt's progress; apt's whole output goes to a log.
+# Tested on Debian 12 (bookworm) and 13 (trixie); the names below are the same on both.
 set -euo pipefail
+
+# The release, from /etc/os-release: the one place where a package name may depend on it.
+# Every name of the groups exists under the same name on both tested releases (a default
+# package such as libclang-rt-dev, not a versioned one), so neither adds anything today;
+# a name that must differ goes into its release's line here, and nowhere else.
+getestet="bookworm (Debian 12), trixie (Debian 13)"
+release=unknown
+if [ -r /etc/os-release ]; then
+  release=$(. /etc/os-release && echo "${VERSION_CODENAME:-${ID:-unknown}${VERSION_ID:+ $VERSION_ID}}")
+fi
+declare -A je_release
+case $release in
+  bookworm) ;; # e.g. je_release[test]="a-bookworm-only-name"
+  trixie) ;;
+  *)
+    # Not stopped: a later Debian or one built on it most likely has the same default
+    # names, and apt itself names any package it cannot find. Only the warning says
+    # that this set-up has not been tried there.
+    echo "warning: this is '$release' (from /etc/os-release); the package names are tested on $getestet only" >&2
+    ;;
+esac
 
 declare -A gruppe
 gruppe[run]="g++ cmake make pkg-config
@@ -22,12 +44,13 @@ gruppe[test]="libgtest-dev libgmock-dev libbenchmark-dev googletest
   xvfb xdotool x11-utils imagemagick openbox weston
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
   desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev"
+  clang libclang-rt-dev lintian"
 gruppe[web]="emscripten python3 imagemagick googletest"
 gruppe[webtest]="nodejs chromium firefox-esr webkit2gtk-driver xvfb locales"
 gruppe[cross]="g++-aarch64-linux-gnu qemu-user"
 gruppe[resources]="python3-fonttools fonts-liberation2"
 reihenfolge=(run test web webtest cross resources)
+for g in "${!je_release[@]}"; do gruppe[$g]+=" ${je_release[$g]}"; done
 alle=(run test web webtest cross)
 
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
@@ -93,7 +116,7 @@ if [ ${#fehlend[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "installing ${#fehlend[@]} packages (and what they depend on), log: $log"
+echo "installing ${#fehlend[@]} packages (and what they depend on) for $release, log: $log"
 printf '%s\n' "${zeilen[@]}"
 als_root=()
 if [ "$(id -u)" -ne 0 ]; then
