@@ -19,27 +19,12 @@
 
 #include "bildablage.h"
 #include "lage.h"
+#include "modal.h"
 #include "programm.h"
 #include "schriften.h"
 
 namespace {
 
-void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-// Runs f inside the modal showing that "Start" opens, then closes it with "Zurück".
-template <class F>
-void waehrend_start(Programm& p, F&& f) {
-    bool lief = false;
-    QTimer::singleShot(0, [&] {
-        lief = true;
-        QVERIFY(QTest::qWaitForWindowExposed(&p.kwiekform));
-        f();
-        if (p.kwiekform.isVisible()) klick(p.kwiekform.Beenden);
-    });
-    klick(p.kwiektitelform.Panel2);
-    QVERIFY(lief);
-    QVERIFY(!p.kwiekform.isVisible());
-}
 
 // A key as a person presses it in the simulation window: to whichever widget has the focus.
 void taste(TKwiekform& k, Qt::Key t, Qt::KeyboardModifiers m = {}) {

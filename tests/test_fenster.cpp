@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "modal.h"
 #include "programm.h"
 #include "qtbild.h"
 #include "schriften.h"
@@ -40,23 +41,6 @@ void melder(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
     if (voriger) voriger(typ, ort, text);
 }
 
-// Clicks a panel button, as the mouse does.
-void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-// Runs f inside the modal showing that "Start" opens, then closes it with "Zurück".
-template <class F>
-void waehrend_start(Programm& p, F&& f) {
-    bool lief = false;
-    QTimer::singleShot(0, [&] {
-        lief = true;
-        QVERIFY(p.kwiekform.isVisible());
-        f();
-        if (p.kwiekform.isVisible()) klick(p.kwiekform.Beenden);
-    });
-    klick(p.kwiektitelform.Panel2);
-    QVERIFY(lief);
-    QVERIFY(!p.kwiekform.isVisible());
-}
 
 bool nur_hintergrund(TKwiekform& k) {
     const QImage b = k.PaintBox1->jetzt_rastern();

@@ -26,18 +26,12 @@ function adresseAnbinden({ kern, ausloesen }) {
   zeile.setAttribute("aria-atomic", "true");
   const zu = Object.assign(document.createElement("button"), { id: "adresse_zu", type: "button", textContent: "\u00d7", hidden: true });
   zu.setAttribute("aria-label", kern.wort("Adresse", "Hinweis schließen"));
-  Object.assign(zeile.style, { position: "fixed", left: "0", right: "0", bottom: "0", zIndex: "10", margin: "0", color: "#000",
-    textAlign: "left", overflowWrap: "anywhere" });
-  Object.assign(zu.style, { position: "fixed", right: "4px", bottom: "3px", zIndex: "11", width: "22px", height: "20px", padding: "0",
-    border: "1px solid #767676", background: "#efefef", color: "#000", font: "bold 13px sans-serif", lineHeight: "16px" });
   document.body.append(zeile, zu);
 
   const zeigen = () => {
     const t = M.UTF8ToString(M._kw_adresse_meldung());
     if (zeile.textContent !== t) zeile.textContent = t;
-    Object.assign(zeile.style, t
-      ? { padding: "4px 32px 4px 8px", background: "#ffffe1", borderTop: "1px solid #767676", pointerEvents: "" }
-      : { padding: "0", background: "transparent", borderTop: "none", pointerEvents: "none" });
+    zeile.classList.toggle("an", !!t); // its look is the style sheet's (seite.css), forced colours too
     zu.hidden = !t;
   };
   zu.addEventListener("click", () => {

@@ -37,6 +37,13 @@ function tastenAnbinden({ kern, steuer, stellen, beendet, fenstersache = () => {
     else if (b.was === "fokus") el?.focus();
     else if (b.was !== "geschluckt") fenstersache(b);
   });
+  // Where the window's content scrolls, a control that takes the focus comes whole into
+  // view, its mark round it: Firefox leaves one at the edge mostly hidden while a few of
+  // its pixels show, Chromium scrolls a check box's box into view but not its caption.
+  dialog.addEventListener("focusin", (e) => {
+    const el = e.target.closest?.(".box") ?? e.target;
+    el.scrollIntoView?.({ block: "nearest", inline: "nearest" });
+  });
   window.addEventListener("keyup", (e) => steuer.unterstreichen(e.altKey));
   window.addEventListener("blur", () => steuer.unterstreichen(false));
 

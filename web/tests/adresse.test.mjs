@@ -71,24 +71,21 @@ const ANFANG = { netz: 0, schwarm: 1, v: 10, s: 10, dt: 10, interaktion: 0, refl
 async function werte(seite) {
   const w = await seite.evaluate((kaesten, schieber) => {
     const M = window.kwiek.modul, $ = (id) => document.getElementById(id);
+    // a control of the simulation window by its name, as the core's table has it
     const nummer = (name) => {
-      const n = M.lengthBytesUTF8(name) + 1, p = M._malloc(n);
-      M.stringToUTF8(name, p, n);
-      try {
-        return M._kw_steuer(1, p);
-      } finally {
-        M._free(p);
-      }
+      for (let i = 0; i < M._kw_steuer_zahl(); ++i)
+        if (M._kw_steuer_angabe(i, 0) === 1 && M.UTF8ToString(M._kw_steuer_name(i)) === name) return i;
+      throw new Error(`no control ${name} in the simulation window`);
     };
     const schirm = {}, kern = {}, vorleser = {};
     for (const [kurz, id] of kaesten) {
       schirm[kurz] = $(id).checked ? 1 : 0;
-      kern[kurz] = M._kw_wert(nummer(id));
+      kern[kurz] = M._kw_kernwert(nummer(id));
       vorleser[kurz] = $(id).matches(":checked") && $(id).getAttribute("aria-checked") !== "false" ? 1 : 0;
     }
     for (const [kurz, id] of schieber) {
       const el = $(id), daumen = el.querySelector(".daumen");
-      kern[kurz] = M._kw_wert(nummer(id));
+      kern[kurz] = M._kw_kernwert(nummer(id));
       // on the screen: the thumb where that value puts it along the track between the arrows (17 px each), to a pixel
       const bahn = el.clientWidth - 34 - daumen.offsetWidth;
       const min = +el.getAttribute("aria-valuemin"), max = +el.getAttribute("aria-valuemax");
@@ -98,7 +95,7 @@ async function werte(seite) {
     }
     const stop = $("Panel2s");
     schirm.stop = getComputedStyle(stop, "::after").borderTopColor === "rgb(160, 160, 160)" ? 1 : 0; // the lowered bevel
-    kern.stop = M._kw_wert(nummer("Panel2"));
+    kern.stop = M._kw_kernwert(nummer("Panel2"));
     vorleser.stop = stop.getAttribute("aria-pressed") === "true" ? 1 : 0;
     return { schirm, kern, vorleser, laeuft: M._kw_welt(7) };
   }, KAESTEN, SCHIEBER);

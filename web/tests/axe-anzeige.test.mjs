@@ -295,12 +295,9 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
 
 // 2.4.11: a control the keyboard brings the focus to is not hidden: in a window too
 // small for the simulation window, whose part under the title bar scrolls, each
-// control in Tab's order is seen, more than half of it, and is the topmost at its centre.
-// Firefox does not scroll a control into view that the focus reaches while a few pixels
-// of it show (Reflexion at the lower edge, 4 of its 17 px): a fault of the page's focus
-// handling there, not mended yet, so reported as to do, not hidden.
-test(`${ENGINE}: the focus is not hidden under the title bar or a scroll bar`,
-  { todo: ENGINE === "firefox" && "Firefox leaves a focused control at the window's edge mostly hidden" }, async (t) => {
+// control in Tab's order is seen whole and is the topmost at its centre (Firefox by
+// itself left Reflexion at the lower edge 4 of its 17 px seen; the page scrolls it in).
+test(`${ENGINE}: the focus is not hidden under the title bar or a scroll bar`, async (t) => {
   const { seite } = await oeffnenBei(t, 460, 300); // (WebKitGTK's window is 447 px at the least)
   await seite.keyboard.press("Enter");
   await seite.waitForFunction(() => !document.getElementById("Kwiekform").hidden);
@@ -313,9 +310,9 @@ test(`${ENGINE}: the focus is not hidden under the title bar or a scroll bar`,
       const e = document.activeElement, r = (e.matches("input") ? e.closest(".box") : e).getBoundingClientRect();
       const innen = document.getElementById("innen"), q = innen.getBoundingClientRect();
       const sicht = { l: q.left, t: q.top, r: q.left + innen.clientWidth, b: q.top + innen.clientHeight };
-      // How much of it is seen: not hidden is all that 2.4.11 asks; more than half is what this page gives.
+      // How much of it is seen: not hidden is all that 2.4.11 asks; all of it is what this page gives.
       const b = Math.max(0, Math.min(r.right, sicht.r) - Math.max(r.left, sicht.l)), h = Math.max(0, Math.min(r.bottom, sicht.b) - Math.max(r.top, sicht.t));
-      const drin = (b * h) / (r.width * r.height) > 0.5;
+      const drin = b >= r.width - 0.5 && h >= r.height - 0.5;
       const oben = (e.matches("input") ? e.closest(".box") : e).contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
       return [e.id, drin, oben, innen.scrollHeight > innen.clientHeight || innen.scrollWidth > innen.clientWidth];
     }));

@@ -44,6 +44,10 @@ EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
 
 EMSCRIPTEN_KEEPALIVE double kw_ticks() { return static_cast<double>(web::seitenkern().ticks()); }
 
+// A control's value as the core holds it now, by its number in the table ("Stop" 1 while
+// pressed in): what the page shows is held against this, not against its own copy.
+EMSCRIPTEN_KEEPALIVE int kw_kernwert(int steuer) { return web::seitenkern().wert(steuer); }
+
 // The text cells of the canvas's record (welche 0) or of the golden scene's
 // (1), in designed pixels: x, y, width, height each, for the tests that hold
 // the pixels outside them to the desktop's.
