@@ -137,6 +137,8 @@ export async function webkitStarten({ breite = 1024, hoehe = 700, skala = 1, spr
     const antwort = await (
       await fetch(`${basis}/session`, {
         method: "POST",
+        // WebKitWebDriver 2.54 (Debian 13) refuses a body of any other type than JSON
+        headers: { "content-type": "application/json" },
         body: JSON.stringify({
           capabilities: {
             alwaysMatch: { "webkitgtk:browserOptions": { binary: MINIBROWSER, args: ["--automation"] } },
@@ -172,7 +174,8 @@ class WebKitBrowser {
   async befehl(methode, pfad, koerper) {
     const r = await fetch(this.url + pfad, {
       method: methode,
-      headers: { "content-type": "application/json" },
+      // a type only where there is a body: a request without one has no type to name
+      headers: koerper === undefined ? {} : { "content-type": "application/json" },
       body: koerper === undefined ? undefined : JSON.stringify(koerper),
     });
     const j = await r.json();
