@@ -158,7 +158,8 @@ EMSCRIPTEN_KEEPALIVE const char* kw_unbekannter_fehler() {
 // how many, a control's layout name, and its numbers (was 0 its window, 0
 // title or 1 simulation; 1 its kind, Art in order; 2 min, 3 max; 4 its place
 // in the Tab order, -1 none; 5 whether it switches on and off; a scroll bar's
-// steps: 6 an arrow's click, 7 a click into the track, 8 a notch of the wheel). Then its
+// steps: 6 an arrow's click, 7 a click into the track, 8 a notch of the wheel; 9 whether
+// it is its window's default panel, which Return and Enter press). Then its
 // caption, the character of it that shows the access letter (-1 none) and the
 // keys that press it ("Alt+S Return Enter"), in the page's language.
 EMSCRIPTEN_KEEPALIVE int kw_steuer_zahl() { return steuer_zahl; }
@@ -166,7 +167,7 @@ EMSCRIPTEN_KEEPALIVE const char* kw_steuer_name(int steuer) { return steuereleme
 EMSCRIPTEN_KEEPALIVE int kw_steuer_angabe(int steuer, int was) {
     const Steuerelement& e = steuerelemente[static_cast<std::size_t>(steuer)];
     const int angaben[] = {e.fenster == Fensterlage::simulation ? 1 : 0, static_cast<int>(e.art), e.min, e.max, e.tab,
-                           e.umschalter ? 1 : 0, e.schritt, e.seite, e.raste};
+                           e.umschalter ? 1 : 0, e.schritt, e.seite, e.raste, e.standard ? 1 : 0};
     return was >= 0 && was < static_cast<int>(std::size(angaben)) ? angaben[was] : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* kw_beschriftung(int steuer) { return text_aus(beschriftung(steuer, seite->sprache)); }

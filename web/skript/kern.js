@@ -27,7 +27,7 @@ function kernAnbinden(M) {
     return {
       nummer: n, name: text(M._kw_steuer_name(n)), fenster: angabe(0), art: ART[angabe(1)],
       min: angabe(2), max: angabe(3), tab: angabe(4), umschalter: angabe(5) !== 0,
-      schritt: angabe(6), seite: angabe(7), raste: angabe(8),
+      schritt: angabe(6), seite: angabe(7), raste: angabe(8), standard: angabe(9) !== 0,
     };
   });
   const jetzt = () => performance.now(); // the page's monotonic clock, for every event and wake-up

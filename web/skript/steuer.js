@@ -34,6 +34,8 @@ function steuerAnbinden(kern) {
     nummern.set(el, s.nummer);
     // Tab reaches what the table gives a place in its order; a panel takes the focus only from a screen reader.
     if (s.art === "kasten" || s.art === "schieber" || s.art === "knopf") el.tabIndex = s.tab >= 0 ? 0 : -1;
+    // the window's default panel, which a contrast theme draws with a frame of its own
+    if (s.art === "knopf") el.toggleAttribute("data-standard", s.standard);
     if (s.art === "schieber") {
       el.setAttribute("aria-valuemin", String(s.min));
       el.setAttribute("aria-valuemax", String(s.max));
