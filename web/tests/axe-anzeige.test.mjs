@@ -210,6 +210,14 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
   // its mark is a frame no control without the focus shows.
   await seite.click("#Panel2");
   await seite.waitForFunction(() => !document.getElementById("Kwiekform").hidden);
+  // Start leaves the plot its background alone until the first tick draws the swarm: that
+  // picture on the canvas first, else Stop would hold a plot without a bird.
+  await seite.waitForFunction(() => {
+    const l = document.getElementById("PaintBox1"), d = l.getContext("2d").getImageData(0, 0, l.width, l.height).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) n += d[i] < 128 ? 1 : 0;
+    return n > 200;
+  }, { timeout: 10000 });
   await alt(seite, "S"); // stopped, so that the plot holds still for its pixels
   // Stop pressed shows as pressed, its caption readable on it, and not in the focus mark's colour.
   const stop = await seite.$eval("#Panel2s", (e) => { const st = getComputedStyle(e); return [e.getAttribute("aria-pressed"), st.color, st.backgroundColor]; });
