@@ -20,6 +20,18 @@ constexpr int fester_boden() {
     return boden;
 }
 
+// The rightmost edge of the same, from the panel's left edge: under the plot, a
+// window narrower than the designed panel narrows it down to this and a margin, so
+// that its buttons, as wide as the panel, show whole where the window cannot scroll
+// them clear (the room beside a page's scroll bar).
+constexpr int fester_rand_rechts() {
+    int rechts = 0;
+    for (const Steuerelement& s : steuerelemente)
+        if (s.fenster == Fensterlage::simulation && s.art != Art::knopf) rechts = std::max(rechts, fokusring(s.entwurf).rechts());
+    return rechts;
+}
+constexpr int tafel_mindestbreite = fester_rand_rechts() + rand;
+
 constexpr int stapel_entwurf() {
     int h = 0;
     for (const Steuerelement& s : steuerelemente)
@@ -77,7 +89,7 @@ Lage daneben(int breite, int hoehe, const Schriftmasse& m) {
 Lage darunter(int breite, int hoehe) {
     Lage l;
     l.untereinander = true;
-    l.breite = std::max(breite, tafel_breite);
+    l.breite = std::max(breite, tafel_mindestbreite);
     const int tafelhoehe = tafelhoehe_unten(l.breite);
     l.plot = {0, 0, l.breite, std::max(plot_mindestens, hoehe - tafelhoehe)};
     l.tafel = {0, l.plot.hoehe, l.breite, tafelhoehe};

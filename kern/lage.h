@@ -54,7 +54,9 @@ struct Lage {
 // buttons are lower, each by as much as the room is short, down to their least
 // height. A window taller than wide that has the room puts the panel under the
 // plot, across its width: the check boxes and scroll bars on the left, the
-// buttons beside them where there is room, else under them.
+// buttons beside them where there is room, else under them, as wide as the
+// panel; in a window narrower than the designed panel, the panel as narrow as
+// the window, down to its check boxes and scroll bars and a margin.
 Lage simulationslage(int breite, int hoehe, const Schriftmasse& m = {});
 // The title window: the picture over the whole area, the title and its shadow
 // moved to the left together by as little as brings the letters inside (never

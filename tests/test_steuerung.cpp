@@ -518,7 +518,7 @@ TEST(Lage, KleineUndGrosseFenster) {
     // Too narrow for the buttons beside: under them, and the window scrolls.
     const Lage s150 = simulationslage(150, 100);
     EXPECT_TRUE(s150.untereinander);
-    EXPECT_EQ(s150.breite, 185);
+    EXPECT_EQ(s150.breite, 166 + 8); // the panel down to its controls (Label3 and its ring) and a margin
     EXPECT_EQ(s150.hoehe, 100 + 506);
     // 4K: the panel beside, as designed, the plot takes the rest.
     const Lage s4k = simulationslage(3840, 2160);
@@ -526,6 +526,28 @@ TEST(Lage, KleineUndGrosseFenster) {
     EXPECT_EQ(s4k.felder[zurueck], (Feld{3656, 2159 - 41, 183, 41}));
     // The least the desktop window keeps: every button at its least height.
     EXPECT_EQ(mindestgroesse(S), (Feld{0, 0, 285, 289 + 3 + 8 + 1 + 5 * (15 + 14)}));
+}
+
+// Under the plot in a window narrower than the designed panel (a page's room beside
+// its scroll bar): the panel and its buttons as wide as the window, so that each
+// button shows whole; below what the check boxes and scroll bars need, the window scrolls.
+TEST(Lage, SchmalerAlsDieTafel) {
+    const int zurueck = nr(S, "Beenden"), mitte = nr(S, "mittepanel"), dt = nr(S, "Label3");
+    struct Fall {
+        int breite, inhalt;
+    };
+    for (const Fall f : {Fall{185, 185}, Fall{184, 184}, Fall{182, 182}, Fall{177, 177}, Fall{174, 174}, Fall{173, 174}, Fall{60, 174}}) {
+        const Lage l = simulationslage(f.breite, 306);
+        const std::string wo = std::to_string(f.breite);
+        EXPECT_TRUE(l.untereinander) << wo;
+        EXPECT_EQ(l.breite, f.inhalt) << wo;
+        EXPECT_EQ(l.tafel, (Feld{0, l.plot.hoehe, f.inhalt, l.tafel.hoehe})) << wo;
+        for (int k : {zurueck, mitte}) {
+            EXPECT_EQ(l.felder[k].x, 1) << wo;
+            EXPECT_EQ(l.felder[k].rechts(), f.inhalt - 1) << wo;
+        }
+        EXPECT_LE(fokusring(l.felder[dt]).rechts() + 8, f.inhalt) << wo;
+    }
 }
 
 TEST(Lage, Platzieren) {

@@ -550,3 +550,38 @@ test(`${ENGINE}: the page on a short screen and on a phone on its side`, async (
     });
   }
 });
+
+// A window narrower than the panel (the random use's 194 x 306 at 200 %): the panel
+// under the plot, as narrow as the room beside the scroll bar (Firefox's takes some),
+// so that every control shows whole when scrolled to and nothing scrolls sideways.
+// WebKitGTK's MiniBrowser gives no window narrower than 447 pixels.
+test(`${ENGINE}: the page in a window narrower than the panel`, { skip: ENGINE === "webkit" && "MiniBrowser is at least 447 px wide" }, async () => {
+  const { browser, ende } = await starten({ breite: 900, hoehe: 640, skala: 2 });
+  try {
+    const { seite, fehler, nachlesen } = await oeffnen(browser, SEITE);
+    await seite.click("#Panel2");
+    await seite.setViewport({ width: 194, height: 306, deviceScaleFactor: 2 });
+    await seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const sideways = await seite.$eval("#innen", (e) => [e.scrollWidth, e.clientWidth]);
+    assert.ok(sideways[0] <= sideways[1], `the content ${sideways[0]} wide in a room of ${sideways[1]}`);
+    for (const sel of ["#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#dt_scroll", "#interaktion", "#reflexionsbox",
+      "#mittepanel", "#generatorpanel", "#zeichenpanel", "#Panel2s", "#Beenden"]) {
+      const lage = await seite.$eval(sel, (e) => {
+        e.scrollIntoView({ block: "nearest", inline: "nearest" });
+        const i = document.getElementById("innen"), q = i.getBoundingClientRect();
+        const l = q.left + i.clientLeft, o = q.top + i.clientTop, r = e.getBoundingClientRect();
+        const x = r.x + r.width / 2, y = r.y + r.height / 2;
+        return {
+          ganz: r.left >= l - 0.5 && r.top >= o - 0.5 && r.right <= l + i.clientWidth + 0.5 && r.bottom <= o + i.clientHeight + 0.5,
+          oben: e.contains(document.elementFromPoint(x, y)) || [...(e.labels ?? [])].some((b) => b.contains(document.elementFromPoint(x, y))),
+          wo: [r.left, r.right, l, l + i.clientWidth].map(Math.round),
+        };
+      });
+      assert.deepEqual([lage.ganz, lage.oben], [true, true], `${sel} at ${lage.wo}`);
+    }
+    await nachlesen();
+    assert.deepEqual(fehler, []);
+  } finally {
+    await ende();
+  }
+});

@@ -65,19 +65,33 @@ function befund() {
     meldung: ["meldung_ok"],
     beendet: [],
   }[fenster];
+  // The room a control shows in: the screen, less what the scroll bars of the parts that
+  // scroll round it take (Firefox's take room, Chromium's do not).
+  const raum = (e) => {
+    const d = document.documentElement;
+    let l = 0, o = 0, r = Math.min(innerWidth, d.clientWidth), u = Math.min(innerHeight, d.clientHeight);
+    for (let p = e.parentElement; p && p !== d; p = p.parentElement) {
+      const s = getComputedStyle(p);
+      if (!/auto|scroll|hidden/.test(s.overflowX + " " + s.overflowY)) continue;
+      const q = p.getBoundingClientRect(), x = q.left + p.clientLeft, y = q.top + p.clientTop;
+      l = Math.max(l, x), o = Math.max(o, y), r = Math.min(r, x + p.clientWidth), u = Math.min(u, y + p.clientHeight);
+    }
+    return { l, o, r, u };
+  };
   const maengel = [];
   for (const id of kontrolle) {
     const e = $(id);
     if (!sichtbar(e)) continue;
     e.scrollIntoView({ block: "nearest", inline: "nearest" }); // nothing moves where nothing scrolls
-    const r = e.getBoundingClientRect();
-    // A control larger than a tiny screen cannot lie wholly on it: scrolled into view, it must
-    // then fill the screen's side it is too large for, and the part that shows is checked.
-    const passt = (von, bis, laenge, raum) => (laenge <= raum + 0.5 ? von >= -0.5 && bis <= raum + 0.5 : von <= 0.5 && bis >= raum - 0.5);
-    const links = Math.max(r.left, 0), rechts = Math.min(r.right, innerWidth), sichtOben = Math.max(r.top, 0), unten = Math.min(r.bottom, innerHeight);
+    const r = e.getBoundingClientRect(), g = raum(e);
+    // A control larger than a tiny room cannot lie wholly in it: scrolled into view, it must
+    // then fill the room's side it is too large for, and the part that shows is checked.
+    const passt = (von, bis, laenge, a, b) => (laenge <= b - a + 0.5 ? von >= a - 0.5 && bis <= b + 0.5 : von <= a + 0.5 && bis >= b - 0.5);
+    const links = Math.max(r.left, g.l), rechts = Math.min(r.right, g.r), sichtOben = Math.max(r.top, g.o), unten = Math.min(r.bottom, g.u);
     const x = (links + rechts) / 2, y = (sichtOben + unten) / 2;
-    if (r.width < 1 || r.height < 1 || !passt(r.left, r.right, r.width, innerWidth) || !passt(r.top, r.bottom, r.height, innerHeight)) {
-      maengel.push(`${id} off the screen at ${[r.left, r.top, r.right, r.bottom].map(Math.round)} in ${innerWidth} x ${innerHeight}`);
+    if (r.width < 1 || r.height < 1 || !passt(r.left, r.right, r.width, g.l, g.r) || !passt(r.top, r.bottom, r.height, g.o, g.u)) {
+      const wo = [g.l, g.o, g.r, g.u].map(Math.round);
+      maengel.push(`${id} off the screen at ${[r.left, r.top, r.right, r.bottom].map(Math.round)} in ${innerWidth} x ${innerHeight} (the room it shows in ${wo})`);
       continue;
     }
     const oben = document.elementFromPoint(x, y);
