@@ -72,15 +72,16 @@ function lageAnbinden({ kern, steuer, masse, groesse, schirm }) {
     $("titelflaeche").style.height = t.hoehe + "px";
     steuerSetzen(kern.TITEL, t, 0, 0);
     // Room along an edge that holds a scroll bar (a title wider than a narrow window
-    // scrolls too) where a control lies within a bar's width of it, so that the
-    // control can be scrolled clear of the bar; the room for one bar can call for the
-    // other, so twice over. What is scrolled into view keeps that far from the edge,
-    // as far as the largest control still fits beside it.
+    // scrolls too) where a panel lies within a bar's width of it, so that the panel
+    // can be scrolled clear of the bar; the room for one bar can call for the other,
+    // so twice over. What is scrolled into view keeps that far from the edge, as far
+    // as the largest panel still fits beside it. Panels only: they are what is pressed
+    // there, and the title's letters, taller than a short window, would leave no room.
     const titel = $("titel");
     let unten = 0, rechts = 0, hoechste = 0, breiteste = 0;
     for (const el of titel.querySelectorAll("[id]")) {
       const n = steuer.nummer(el);
-      if (n < 0) continue;
+      if (n < 0 || kern.tabelle[n].art !== "knopf") continue;
       const f = t.feld(n);
       unten = Math.max(unten, f.y + f.hoehe);
       rechts = Math.max(rechts, f.x + f.breite);

@@ -83,13 +83,17 @@ function befund() {
     const e = $(id);
     if (!sichtbar(e)) continue;
     e.scrollIntoView({ block: "nearest", inline: "nearest" }); // nothing moves where nothing scrolls
-    const r = e.getBoundingClientRect(), g = raum(e);
+    const r = e.getBoundingClientRect(), g = raum(e), st = getComputedStyle(e);
     // A control larger than a tiny room cannot lie wholly in it: scrolled into view, it must
-    // then fill the room's side it is too large for, and the part that shows is checked.
-    const passt = (von, bis, laenge, a, b) => (laenge <= b - a + 0.5 ? von >= a - 0.5 && bis <= b + 0.5 : von <= a + 0.5 && bis >= b - 0.5);
+    // then fill the room's side it is too large for, it and the margin it keeps for its focus
+    // mark when scrolled into view (scroll-margin), and the part that shows is checked.
+    const rand = (seite) => parseFloat(st["scrollMargin" + seite]) || 0;
+    const passt = (von, bis, laenge, a, b, vor, nach) =>
+      laenge <= b - a + 0.5 ? von >= a - 0.5 && bis <= b + 0.5 : von - vor <= a + 0.5 && bis + nach >= b - 0.5;
     const links = Math.max(r.left, g.l), rechts = Math.min(r.right, g.r), sichtOben = Math.max(r.top, g.o), unten = Math.min(r.bottom, g.u);
     const x = (links + rechts) / 2, y = (sichtOben + unten) / 2;
-    if (r.width < 1 || r.height < 1 || !passt(r.left, r.right, r.width, g.l, g.r) || !passt(r.top, r.bottom, r.height, g.o, g.u)) {
+    if (r.width < 1 || r.height < 1 || !passt(r.left, r.right, r.width, g.l, g.r, rand("Left"), rand("Right")) ||
+        !passt(r.top, r.bottom, r.height, g.o, g.u, rand("Top"), rand("Bottom"))) {
       const wo = [g.l, g.o, g.r, g.u].map(Math.round);
       maengel.push(`${id} off the screen at ${[r.left, r.top, r.right, r.bottom].map(Math.round)} in ${innerWidth} x ${innerHeight} (the room it shows in ${wo})`);
       continue;
