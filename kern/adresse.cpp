@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 #include "kern.h"
 #include "steuerung.h"
@@ -291,13 +292,18 @@ std::vector<Adressschritt> Adressverlauf::wechseln(std::string_view fragment, Sp
     return beim_start(k);
 }
 
-std::optional<std::string> Adressverlauf::schreiben(const Kern& k) {
-    if (!gestartet_ || k.beendet()) return std::nullopt;
-    std::string jetzt = adresse_schreiben(k);
-    if (jetzt == stand_) return std::nullopt;
-    stand_ = jetzt;
+std::optional<std::string> Adressverlauf::schreiben(const Kern& k, std::int64_t jetzt_ns) {
+    const std::optional<std::int64_t> ab = faellig(k);
+    if (!ab || jetzt_ns < *ab) return std::nullopt;
+    stand_ = adresse_schreiben(k);
+    geschrieben_ = jetzt_ns;
     meldung_.clear(); // the address holds what the window shows: what it once held is past
-    return jetzt;
+    return stand_;
+}
+
+std::optional<std::int64_t> Adressverlauf::faellig(const Kern& k) const {
+    if (!gestartet_ || k.beendet() || adresse_schreiben(k) == stand_) return std::nullopt;
+    return geschrieben_ ? *geschrieben_ + adresse_abstand_ns : std::numeric_limits<std::int64_t>::min();
 }
 
 } // namespace kwiek

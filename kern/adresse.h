@@ -47,6 +47,11 @@ inline constexpr std::size_t adresse_hoechstens = 1024;
 inline constexpr std::size_t adressfehler_genannt = 3;
 // How much of a part the line shows; a longer one ends in "...".
 inline constexpr std::size_t adressteil_gezeigt = 40;
+// Between two writings of the address at least this long: a browser takes
+// only so many in a while (WebKit throws at the 101st in ten seconds), and a
+// scroll bar's arrow held down changes the values much faster. The last
+// change is written once the time is up.
+inline constexpr std::int64_t adresse_abstand_ns = 200'000'000;
 
 // A control's name in the address, nullptr for a control it does not carry.
 const char* adressname(int steuer);
@@ -135,10 +140,14 @@ public:
     // at once where the simulation window shows, else at the next "Start";
     // none after "Ende".
     std::vector<Adressschritt> wechseln(std::string_view fragment, Sprache s, const Kern& k);
-    // After what the core answered: the fragment to write, where the values
-    // now differ from those the address stands for; nothing before the first
-    // "Start" (the address stays as it was opened) or after "Ende".
-    std::optional<std::string> schreiben(const Kern& k);
+    // After what the core answered, at the monotonic time jetzt_ns: the
+    // fragment to write, where the values now differ from those the address
+    // stands for and the last writing is adresse_abstand_ns past; nothing
+    // before the first "Start" (the address stays as it was opened) or after
+    // "Ende".
+    std::optional<std::string> schreiben(const Kern& k, std::int64_t jetzt_ns);
+    // When a writing held back by adresse_abstand_ns is due, where one is.
+    std::optional<std::int64_t> faellig(const Kern& k) const;
     // The line now: empty once all was understood, after the address was
     // written anew, or after the person closed it.
     const std::string& meldung() const { return meldung_; }
@@ -150,6 +159,7 @@ private:
     std::string meldung_;
     bool gestartet_ = false;
     std::string stand_; // the values the address stands for, as written
+    std::optional<std::int64_t> geschrieben_; // when the address was last written
 };
 
 } // namespace kwiek

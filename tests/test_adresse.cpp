@@ -3,6 +3,8 @@
 // the changes that set the values at "Start", and the address written anew.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -50,6 +52,12 @@ struct Programm {
         for (const Adressschritt& s : schritte) kern.ereignis(s.ereignis, s.wert);
     }
 };
+
+// A writing well after the one before, where the hold-back between two is not what a test is about.
+std::optional<std::string> spaeter_schreiben(Adressverlauf& v, const Kern& k) {
+    static std::int64_t jetzt = 0;
+    return v.schreiben(k, jetzt += adresse_abstand_ns);
+}
 
 } // namespace
 
@@ -286,12 +294,12 @@ TEST(Adresse, OhneFragmentWieImmer) {
     EXPECT_EQ(v.meldung(), "");
     EXPECT_TRUE(v.beim_start(p.kern).empty());
     // The address stays as it was opened until a value changes.
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
     p.kern.ereignis(Ereignis::tick);
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
     p.kern.ereignis(Ereignis::netz_box, 1);
-    EXPECT_EQ(v.schreiben(p.kern), "netz=1&schwarm=1&v=10&s=10&dt=10&interaktion=0&reflexion=1&stop=0");
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), "netz=1&schwarm=1&v=10&s=10&dt=10&interaktion=0&reflexion=1&stop=0");
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
 }
 
 TEST(Adresse, VerlaufErsterStartSchreibenMeldung) {
@@ -300,24 +308,24 @@ TEST(Adresse, VerlaufErsterStartSchreibenMeldung) {
     v.oeffnen("#v=30&foo=1&stop=1", Sprache::en);
     EXPECT_EQ(v.meldung(), "Not taken from the address: \"foo=1\" (unknown name)");
     // Nothing before the first Start: the address is left as it was opened.
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
     const std::vector<Adressschritt> schritte = v.beim_start(p.kern);
     ASSERT_EQ(schritte.size(), 2u);
     p.ausfuehren(schritte);
     // The values are those the address stands for: nothing to write, the line stays.
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
     EXPECT_FALSE(v.meldung().empty());
     // A later Start finds the window as it was left.
     p.kern.ereignis(Ereignis::v_scroll, 50);
     EXPECT_TRUE(v.beim_start(p.kern).empty());
     // Written anew: the address holds what the window shows, the line is past.
-    EXPECT_EQ(v.schreiben(p.kern), "netz=0&schwarm=1&v=50&s=10&dt=10&interaktion=0&reflexion=1&stop=1");
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), "netz=0&schwarm=1&v=50&s=10&dt=10&interaktion=0&reflexion=1&stop=1");
     EXPECT_EQ(v.meldung(), "");
     p.kern.ereignis(Ereignis::stop_panel);
-    EXPECT_EQ(v.schreiben(p.kern), "netz=0&schwarm=1&v=50&s=10&dt=10&interaktion=0&reflexion=1&stop=0");
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), "netz=0&schwarm=1&v=50&s=10&dt=10&interaktion=0&reflexion=1&stop=0");
     // "Ende" stops the timer, which is no setting: the address keeps the last.
     p.kern.ereignis(Ereignis::ende_panel);
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
 }
 
 TEST(Adresse, EinNeuesFragmentImOffenenFenster) {
@@ -326,20 +334,20 @@ TEST(Adresse, EinNeuesFragmentImOffenenFenster) {
     v.oeffnen("", Sprache::de);
     p.ausfuehren(v.beim_start(p.kern));
     p.kern.ereignis(Ereignis::netz_box, 1);
-    ASSERT_TRUE(v.schreiben(p.kern));
+    ASSERT_TRUE(spaeter_schreiben(v, p.kern));
     // While the window shows: at once, and the address stands for what it now shows.
     const std::vector<Adressschritt> sofort{{Ereignis::v_scroll, 70}};
     const std::vector<Adressschritt> schritte = v.wechseln("#v=70&foo=1", Sprache::de, p.kern);
     EXPECT_EQ(schritte, sofort);
     EXPECT_EQ(v.meldung(), "Aus der Adresse nicht übernommen: \"foo=1\" (unbekannter Name)");
     p.ausfuehren(schritte);
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
     // Behind "Zurück": at the next Start, which finds netz as the link says.
     p.kern.ereignis(Ereignis::zurueck_panel);
     EXPECT_TRUE(v.wechseln("#netz=0", Sprache::de, p.kern).empty());
     EXPECT_EQ(v.meldung(), "");
     EXPECT_EQ(p.kern.wert(nr("CheckBox1")), 1);
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
     p.kern.ereignis(Ereignis::start_panel);
     const std::vector<Adressschritt> beim_start{{Ereignis::netz_box, 0}};
     EXPECT_EQ(v.beim_start(p.kern), beim_start);
@@ -356,7 +364,7 @@ TEST(Adresse, NurSchlechtesAendertNichts) {
     EXPECT_FALSE(v.meldung().empty());
     EXPECT_TRUE(v.beim_start(p.kern).empty());
     EXPECT_EQ(adresse_schreiben(p.kern), vorher);
-    EXPECT_EQ(v.schreiben(p.kern), std::nullopt);
+    EXPECT_EQ(spaeter_schreiben(v, p.kern), std::nullopt);
     v.meldung_schliessen();
     EXPECT_EQ(v.meldung(), "");
 }
@@ -394,4 +402,49 @@ TEST(Adresse, ZufaelligeFragmenteBleibenInIhrenGrenzen) {
         for (const Sprache sp : {Sprache::de, Sprache::en})
             for (const char c : adressmeldung(l.fehler, sp)) ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << f;
     }
+}
+
+// A scroll bar's arrow held down changes a value at every repeat of the key,
+// faster than a browser takes writings of the address: the core holds a
+// writing back until adresse_abstand_ns after the last, and then writes the
+// values as they are by then.
+TEST(Adresse, ZwischenZweiSchreibungenDerAbstand) {
+    Programm p;
+    Adressverlauf v;
+    v.oeffnen("", Sprache::de);
+    p.ausfuehren(v.beim_start(p.kern));
+    const std::int64_t t0 = 5'000'000'000;
+    EXPECT_EQ(v.faellig(p.kern), std::nullopt);
+    p.kern.ereignis(Ereignis::v_scroll, 11);
+    // The first writing goes at once.
+    ASSERT_TRUE(v.faellig(p.kern));
+    EXPECT_LE(*v.faellig(p.kern), t0);
+    EXPECT_EQ(v.schreiben(p.kern, t0), "netz=0&schwarm=1&v=11&s=10&dt=10&interaktion=0&reflexion=1&stop=0");
+    EXPECT_EQ(v.faellig(p.kern), std::nullopt);
+    // Changes within the while: held back, due at its end, whatever comes meanwhile.
+    for (int i = 1; i <= 5; ++i) {
+        p.kern.ereignis(Ereignis::v_scroll, 11 + i);
+        const std::int64_t jetzt = t0 + i * adresse_abstand_ns / 10;
+        EXPECT_EQ(v.schreiben(p.kern, jetzt), std::nullopt) << i;
+        EXPECT_EQ(v.faellig(p.kern), t0 + adresse_abstand_ns) << i;
+    }
+    EXPECT_EQ(v.schreiben(p.kern, t0 + adresse_abstand_ns - 1), std::nullopt);
+    // Due: the values as they are now, the last change among them.
+    EXPECT_EQ(v.schreiben(p.kern, t0 + adresse_abstand_ns), "netz=0&schwarm=1&v=16&s=10&dt=10&interaktion=0&reflexion=1&stop=0");
+    EXPECT_EQ(v.faellig(p.kern), std::nullopt);
+    // Changed and changed back within the while: nothing owed, nothing written.
+    p.kern.ereignis(Ereignis::v_scroll, 17);
+    p.kern.ereignis(Ereignis::v_scroll, 16);
+    EXPECT_EQ(v.faellig(p.kern), std::nullopt);
+    EXPECT_EQ(v.schreiben(p.kern, t0 + 3 * adresse_abstand_ns), std::nullopt);
+    // However fast the changes come, no more writings than one a while.
+    int geschrieben = 0;
+    const std::int64_t sekunden = 10;
+    for (std::int64_t jetzt = t0 + 4 * adresse_abstand_ns, ende = jetzt + sekunden * 1'000'000'000; jetzt < ende; jetzt += 2'000'000) {
+        p.kern.ereignis(Ereignis::v_scroll, 20 + static_cast<int>((jetzt / 2'000'000) % 50));
+        if (v.schreiben(p.kern, jetzt)) ++geschrieben;
+    }
+    EXPECT_LE(geschrieben, sekunden * 1'000'000'000 / adresse_abstand_ns);
+    EXPECT_GE(geschrieben, sekunden * 1'000'000'000 / adresse_abstand_ns - 1);
+    EXPECT_LT(geschrieben, 100); // WebKit's limit in ten seconds
 }

@@ -5,6 +5,7 @@
 // (kern/adresse.h); the script hands in and carries out.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "seite.h"
 
 namespace {
+
+std::int64_t ns(double ms) { return static_cast<std::int64_t>(ms * 1e6); }
 
 kwiek::Adressverlauf verlauf;
 std::vector<kwiek::Adressschritt> schritte;
@@ -43,13 +46,21 @@ EMSCRIPTEN_KEEPALIVE int kw_adresse_schritt(int i, int was) {
     const kwiek::Adressschritt& s = schritte[static_cast<std::size_t>(i)];
     return was == 0 ? kwiek::steuer_nummer_fuer(s.ereignis) : s.wert;
 }
-// After an answer of the core: the fragment to write, without its '#', or
-// null where the address is to stay as it is.
-EMSCRIPTEN_KEEPALIVE const char* kw_adresse_schreiben() {
-    const std::optional<std::string> f = verlauf.schreiben(kwiek::web::seitenkern());
+// After an answer of the core, at the page's time: the fragment to write,
+// without its '#', or null where the address is to stay as it is for now.
+EMSCRIPTEN_KEEPALIVE const char* kw_adresse_schreiben(double jetzt_ms) {
+    const std::optional<std::string> f = verlauf.schreiben(kwiek::web::seitenkern(), ns(jetzt_ms));
     if (!f) return nullptr;
     geschrieben = *f;
     return geschrieben.c_str();
+}
+// In how many ms a writing held back is due (0: now), -1 for none.
+EMSCRIPTEN_KEEPALIVE int kw_adresse_faellig(double jetzt_ms) {
+    const std::optional<std::int64_t> ab = verlauf.faellig(kwiek::web::seitenkern());
+    if (!ab) return -1;
+    const std::int64_t jetzt = ns(jetzt_ms);
+    if (*ab <= jetzt) return 0;
+    return static_cast<int>((*ab - jetzt + 999'999) / 1'000'000);
 }
 // The line about the address now, "" for none; and the person closing it.
 EMSCRIPTEN_KEEPALIVE const char* kw_adresse_meldung() { return verlauf.meldung().c_str(); }

@@ -48,9 +48,16 @@ function adresseAnbinden({ kern, ausloesen }) {
   requestAnimationFrame(() => requestAnimationFrame(zeigen));
 
   let setzend = false; // the changes of "Start" under way: the address is written after them
+  let spaeter = 0; // the timer for a writing the core holds back
   const nachAntwort = () => {
     if (setzend) return;
-    const p = M._kw_adresse_schreiben();
+    // -1: the address stands as it is; 0: written now; else held back, as
+    // the browser takes only so many writings in a while: written once it
+    // is due, also where no answer comes meanwhile (the clock stopped).
+    const ms = M._kw_adresse_faellig(kern.jetzt());
+    if (ms > 0 && !spaeter) spaeter = setTimeout(() => ((spaeter = 0), nachAntwort()), ms);
+    if (ms !== 0) return;
+    const p = M._kw_adresse_schreiben(kern.jetzt());
     if (!p) return;
     history.replaceState(history.state, "", "#" + M.UTF8ToString(p));
     zeigen();

@@ -136,6 +136,12 @@ const zeile = (s) =>
     sichtbar: e.getBoundingClientRect().height > 0,
   }));
 const fragment = (w) => "#" + Object.entries(w).map(([k, v]) => `${k}=${v}`).join("&");
+// The address once the core has written it: a writing may be held back a
+// moment after the one before.
+async function ortWird(seite, soll) {
+  await seite.waitForFunction(`location.hash === ${JSON.stringify(soll[0])}`, { timeout: 5000 }).catch(() => {});
+  assert.deepEqual(await ort(seite), soll);
+}
 
 test(`${ENGINE}: a link with every value`, async (t) => {
   const { browser, ende } = await starten();
@@ -169,15 +175,31 @@ test(`${ENGINE}: a link with every value`, async (t) => {
 
   await t.test("moving a control writes the address anew, with no step in the history", async () => {
     await seite.click("#schwarmbox");
-    assert.deepEqual(await ort(seite), [fragment({ ...soll, schwarm: 1 }), laenge]);
+    await ortWird(seite, [fragment({ ...soll, schwarm: 1 }), laenge]);
     await seite.focus("#v_scroll");
     await seite.keyboard.press("ArrowRight");
-    assert.deepEqual(await ort(seite), [fragment({ ...soll, schwarm: 1, v: 31 }), laenge]);
+    await ortWird(seite, [fragment({ ...soll, schwarm: 1, v: 31 }), laenge]);
     await seite.click("#Panel2s");
-    assert.deepEqual(await ort(seite), [fragment({ ...soll, schwarm: 1, v: 31, stop: 0 }), laenge]);
+    await ortWird(seite, [fragment({ ...soll, schwarm: 1, v: 31, stop: 0 }), laenge]);
     await seite.click("#mittepanel"); // no value of the address: it stays
-    await warte(100);
+    await warte(300);
     assert.deepEqual(await ort(seite), [fragment({ ...soll, schwarm: 1, v: 31, stop: 0 }), laenge]);
+  });
+
+  // A browser takes only so many writings of the address in a while (WebKit
+  // throws at the 101st in ten seconds): an arrow held down is faster.
+  await t.test("a scroll bar's arrow held down: the address follows, ends with the last value, and no writing fails", async () => {
+    await seite.focus("#v_scroll");
+    for (let i = 0; i < 120; ++i) await seite.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
+    await seite.keyboard.press("ArrowRight");
+    await ortWird(seite, [fragment({ ...soll, schwarm: 1, v: 32, stop: 0 }), laenge]);
+    await seite.click("#Panel2s");
+    await seite.keyboard.press("ArrowLeft"); // the clock stopped: written all the same
+    await ortWird(seite, [fragment({ ...soll, schwarm: 1, v: 31, stop: 1 }), laenge]);
+    await seite.click("#Panel2s");
+    await ortWird(seite, [fragment({ ...soll, schwarm: 1, v: 31, stop: 0 }), laenge]);
+    await nachlesen();
+    assert.deepEqual(fehler, []);
   });
 
   await t.test("a later Start finds the window as it was left", async () => {
