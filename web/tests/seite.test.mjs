@@ -35,6 +35,13 @@ const kern = {
   summen: (s) => s.evaluate(() => window.kwiek.modul.UTF8ToString(window.kwiek.modul._kw_pruefsummen())),
 };
 const sichtbar = (s, sel) => s.$eval(sel, (e) => !e.hidden && e.getBoundingClientRect().width > 0);
+// Until the page has got further than the value it had (a number read by the
+// expression): on a busy machine 300 ms may bring few ticks, but they come.
+async function bisMehr(s, ausdruck, als, grund) {
+  await s.waitForFunction(`(${ausdruck}) > ${als}`, { timeout: 15000 }).catch(() => {});
+  assert.ok((await s.evaluate(`${ausdruck}`)) > als, grund);
+}
+const TICKS = "window.kwiek.modul._kw_ticks()";
 const fokus = (s) => s.evaluate(() => document.activeElement && document.activeElement.id);
 
 // The golden scene's picture put onto the canvas as the page puts every
@@ -341,14 +348,12 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       assert.equal(await rahmen(), r1);
       const bilder = await seite.evaluate(() => window.kwiek.bilder);
       await seite.click("#mittepanel");
-      await warte(100);
-      assert.ok((await seite.evaluate(() => window.kwiek.bilder)) > bilder, "no picture after a change while stopped");
+      await bisMehr(seite, "window.kwiek.bilder", bilder, "no picture after a change while stopped");
       assert.ok((await rahmen()) <= r1 + 2, `${(await rahmen()) - r1} frames for one change`);
       await seite.click("#zeichenpanel");
       await druecken();
       assert.equal(await kern.welt(seite, 7), 1);
-      await warte(300);
-      assert.ok((await kern.ticks(seite)) > n + 50);
+      await bisMehr(seite, TICKS, n + 50, "the ticks go on");
     }
     // Escape does not close the simulation window.
     await seite.keyboard.press("Escape");
@@ -384,8 +389,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     assert.equal(await sichtbar(seite, "#Kwiekform"), false);
     assert.equal(await seite.$eval("#titel", (e) => e.inert), false);
     const [n, summe] = [await kern.ticks(seite), await kern.summen(seite)];
-    await warte(300);
-    assert.ok((await kern.ticks(seite)) > n + 50);
+    await bisMehr(seite, TICKS, n + 50, "the swarm flies on behind the title page");
     assert.notEqual(await kern.summen(seite), summe);
     await seite.click("#Panel2");
     assert.ok(await sichtbar(seite, "#Kwiekform"));

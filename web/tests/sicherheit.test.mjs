@@ -58,6 +58,9 @@ test(`${ENGINE}: a fetch, a picture and a WebSocket to another address are refus
   // Waited for out here, between two of the driver's scripts, as the page test does.
   const n = await seite.evaluate(() => window.kwiek.modul._kw_ticks());
   await new Promise((r) => setTimeout(r, 500));
+  // More than one wake-up's ticks, and a picture: on a busy machine half a
+  // second may bring fewer, but they come.
+  await seite.waitForFunction(`window.kwiek.modul._kw_ticks() > ${n + 25} && window.kwiek.bilder > 0`, { timeout: 15000 }).catch(() => {});
   const lauf = await seite.evaluate((n) => {
     return {
       ticks: window.kwiek.modul._kw_ticks() - n,
@@ -66,7 +69,7 @@ test(`${ENGINE}: a fetch, a picture and a WebSocket to another address are refus
       titelbild: document.getElementById("Image1").naturalWidth,
     };
   }, n);
-  assert.ok(lauf.ticks > 25, `${lauf.ticks} ticks in 0.5 s`); // more than one wake-up's, on a loaded machine
+  assert.ok(lauf.ticks > 25, `${lauf.ticks} ticks`);
   assert.equal(lauf.schriften, true);
   assert.ok(lauf.bilder > 0);
   assert.equal(lauf.titelbild, 640);
@@ -113,6 +116,6 @@ test(`${ENGINE}: a fetch, a picture and a WebSocket to another address are refus
   assert.equal(verbindungen, 0, "a connection reached the other address");
   // And the program went on unharmed.
   const danach = await seite.evaluate(() => window.kwiek.modul._kw_ticks());
-  await new Promise((r) => setTimeout(r, 300));
+  await seite.waitForFunction(`window.kwiek.modul._kw_ticks() > ${danach + 50}`, { timeout: 15000 }).catch(() => {});
   assert.ok((await seite.evaluate(() => window.kwiek.modul._kw_ticks())) > danach + 50);
 });
