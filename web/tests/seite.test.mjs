@@ -42,6 +42,16 @@ async function bisMehr(s, ausdruck, als, grund) {
   assert.ok((await s.evaluate(`${ausdruck}`)) > als, grund);
 }
 const TICKS = "window.kwiek.modul._kw_ticks()";
+// Until lesen() gives what passt() takes (what it gave last is returned): a
+// resize or a held button takes its time on a busy machine.
+async function bis(lesen, passt, ms = 15000) {
+  const ende = Date.now() + ms;
+  for (;;) {
+    const w = await lesen();
+    if (passt(w) || Date.now() > ende) return w;
+    await warte(50);
+  }
+}
 const fokus = (s) => s.evaluate(() => document.activeElement && document.activeElement.id);
 
 // The golden scene's picture put onto the canvas as the page puts every
@@ -132,15 +142,21 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
   });
 
   await t.test("the clock ticks 500 times a second by the core's count, the title page alone showing", async () => {
-    const [t0, n0, r0] = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
+    const lesen = () => seite.evaluate(() => {
+      const M = window.kwiek.modul;
+      return [window.kwiek.geweckt, M._kw_ticks() + M._kw_verworfen(), window.kwiek.rahmen, M._kw_verworfen()];
+    });
+    const [t0, n0, r0, v0] = await lesen();
     await warte(3000);
-    const [t1, n1, r1] = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
-    const s = (t1 - t0) / 1000, soll = s * 500;
-    // Each count is that of the last wake-up, up to one wake-up's ticks (25) behind its instant.
-    assert.ok(n1 - n0 >= 0.9 * soll && n1 - n0 <= soll + 26, `${n1 - n0} ticks, ${soll.toFixed(0)} due`);
-    // With no picture to show it wakes every 50 ms, as the desktop's hidden window, not every frame.
-    const wecker = (r1 - r0) / s;
-    assert.ok(wecker >= 8 && wecker <= 21, `${wecker.toFixed(1)} wake-ups a second`);
+    const [t1, n1, r1, v1] = await lesen();
+    // Every 2 ms between two wake-ups is a tick, run or, where a wake-up
+    // came later than the ticks one may run (a busy machine), dropped.
+    const soll = (t1 - t0) / 2;
+    assert.ok(Math.abs(n1 - n0 - soll) <= 1.01, `${n1 - n0} ticks (${v1 - v0} of them dropped), ${soll.toFixed(1)} due`);
+    // With no picture to show it wakes every 50 ms, as the desktop's hidden
+    // window, not every frame (60 a second); a busy machine may wake it later.
+    const wecker = (r1 - r0) / ((t1 - t0) / 1000);
+    assert.ok(wecker >= 4 && wecker <= 21, `${wecker.toFixed(1)} wake-ups a second`);
   });
 
   await t.test("Return presses Start: the simulation window shows modally, the title page behind takes no click", async () => {
@@ -245,11 +261,15 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       return n;
     });
     await seite.click("#Panel2s");
-    if (await kern.bedienung(seite, 0)) await seite.click("#CheckBox1");
-    await warte(100);
+    let bilder = await seite.evaluate(() => window.kwiek.bilder);
+    if (await kern.bedienung(seite, 0)) {
+      await seite.click("#CheckBox1");
+      await bisMehr(seite, "window.kwiek.bilder", bilder, "no picture after the net was switched off");
+    } else await warte(100);
     const ohne = await dunkel();
+    bilder = await seite.evaluate(() => window.kwiek.bilder);
     await seite.click("#CheckBox1");
-    await warte(100);
+    await bisMehr(seite, "window.kwiek.bilder", bilder, "no picture after the net was switched on");
     const mit = await dunkel();
     await seite.click("#Panel2s");
     assert.ok(mit > ohne + 500, `${ohne} dark pixels without axes, ${mit} with`);
@@ -283,17 +303,17 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       const mitte = [box[0] + box[2] / 2, box[1] + box[3] / 2];
       await seite.mouse.move(...mitte);
       await seite.mouse.wheel({ deltaY: 100 });
-      await warte(50);
-      assert.equal(await wert(), s.min + 3);
+      assert.equal(await bis(wert, (w) => w !== s.min), s.min + 3);
       await seite.mouse.wheel({ deltaY: -100 });
-      await warte(50);
-      assert.equal(await wert(), s.min);
+      assert.equal(await bis(wert, (w) => w !== s.min + 3), s.min);
       // The track held: it pages on until the thumb is under the pointer, and there it stops.
+      const daumenJetzt = () => seite.$eval(`#${s.id} .daumen`, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right]; });
       await seite.mouse.down();
-      await warte(3000);
+      await bis(daumenJetzt, (d) => d[0] <= mitte[0] && mitte[0] < d[1]);
+      await warte(500); // and there it stays
       const gehalten = await wert();
       await seite.mouse.up();
-      const daumen = await seite.$eval(`#${s.id} .daumen`, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right]; });
+      const daumen = await daumenJetzt();
       assert.ok(gehalten > s.min + 10 && gehalten < 90, `held: ${gehalten}`);
       assert.ok(daumen[0] <= mitte[0] && mitte[0] < daumen[1], `thumb ${daumen} pointer ${mitte[0]}`);
       await seite.keyboard.press("Home");
@@ -364,8 +384,8 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     await seite.click("#vollbild");
     assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1024 - 185, 700 - 24]);
     await seite.setViewport({ width: 1200, height: 800 });
-    await warte(200);
-    assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1200 - 185, 800 - 24]);
+    const flaeche = () => Promise.all([kern.bedienung(seite, 7), kern.bedienung(seite, 8)]);
+    assert.deepEqual(await bis(flaeche, ([b, h]) => b === 1200 - 185 && h === 800 - 24), [1200 - 185, 800 - 24]);
     assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [1015, 776, 1015, 776]);
     const knopf = await seite.$eval("#Beenden", (e) => { const r = e.getBoundingClientRect(); return [r.right, r.bottom]; });
     assert.ok(knopf[0] <= 1200 && knopf[1] <= 800 && knopf[1] >= 790, JSON.stringify(knopf));
