@@ -7,7 +7,9 @@
 // while the timer runs and stand while it does not, every control that shows
 // is on the screen and covered by no other, the JS heap within its bound.
 //   KWIEK_BROWSER: chromium (the default), firefox or webkit
-//   KWIEK_ZUFALL_SAAT: the seed to replay (a failure prints it)
+//   KWIEK_ZUFALL_SAAT: the seed to replay (a failure prints it); "neu" for a new one. Unless told,
+//   a run of so many actions (make test) takes its engine's own fixed seed, so that what it
+//   finds depends on the program and not on the draw; a run of minutes (make soak) a new one.
 //   KWIEK_ZUFALL_AKTIONEN: actions per engine (Chromium 2000, Firefox 1500, WebKit 400: about two minutes each
 //   here; WebKit's driver answers each action over its own HTTP request)
 //   KWIEK_ZUFALL_MINUTEN: run for so long instead, a line of figures every minute
@@ -19,8 +21,11 @@ import { starten, oeffnen, ENGINE } from "./browser.mjs";
 
 const wurzel = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SEITE = process.env.KWIEK_SEITE || join(wurzel, "build-web/kwiekreigen-pruef.html");
-const SAAT = process.env.KWIEK_ZUFALL_SAAT ? Number(process.env.KWIEK_ZUFALL_SAAT) >>> 0 : (Math.random() * 2 ** 32) >>> 0;
 const MINUTEN = Number(process.env.KWIEK_ZUFALL_MINUTEN || 0);
+// Seeds that once found a fault here (each mended), one an engine.
+const FEST = { chromium: 4711, firefox: 189730981, webkit: 812324414 };
+const gesagt = process.env.KWIEK_ZUFALL_SAAT || (MINUTEN > 0 ? "neu" : "");
+const SAAT = gesagt === "neu" ? (Math.random() * 2 ** 32) >>> 0 : gesagt ? Number(gesagt) >>> 0 : FEST[ENGINE];
 const AKTIONEN = Number(process.env.KWIEK_ZUFALL_AKTIONEN || { chromium: 2000, firefox: 1500, webkit: 400 }[ENGINE]);
 const STAPEL = 40; // actions between two checks
 // The JS heap's bound in Chromium: twice the most any run of random use has
