@@ -513,9 +513,10 @@ private:
         const QWidget* popup = QApplication::activePopupWidget();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || w == &titel() || w == &sim() || w == p_->grenze.box()) continue;
-            // a scroll bar's own menu, while it is open
-            if (w == popup && qobject_cast<QMenu*>(w) && qobject_cast<QScrollBar*>(w->parentWidget()) &&
-                w->parentWidget()->window() == &sim())
+            // a menu of the simulation window's own, while it is open: a scroll
+            // bar's, or the plot's (copy and save the picture)
+            if (w == popup && qobject_cast<QMenu*>(w) && w->parentWidget() && w->parentWidget()->window() == &sim() &&
+                (qobject_cast<QScrollBar*>(w->parentWidget()) || w->parentWidget() == sim().PaintBox1))
                 continue;
             scheitere(QStringLiteral("window: a %1 \"%2\" shows that is not the program's").arg(name(w), w->windowTitle()));
         }
