@@ -227,11 +227,15 @@ namespace {
 // The controls of the address in the order they are set and written: the
 // check boxes and scroll bars in the table's order, then "Stop", which a
 // person presses last so that the window stands (or runs) as it is to.
-std::vector<int> adressfolge() {
-    std::vector<int> folge;
-    for (bool knopf : {false, true})
-        for (int i = 0; i < steuer_zahl; ++i)
-            if (adressname(i) && (steuerelemente[static_cast<std::size_t>(i)].art == Art::knopf) == knopf) folge.push_back(i);
+// Asked after every answer of the core, every tick among them: worked out once.
+const std::vector<int>& adressfolge() {
+    static const std::vector<int> folge = [] {
+        std::vector<int> f;
+        for (bool knopf : {false, true})
+            for (int i = 0; i < steuer_zahl; ++i)
+                if (adressname(i) && (steuerelemente[static_cast<std::size_t>(i)].art == Art::knopf) == knopf) f.push_back(i);
+        return f;
+    }();
     return folge;
 }
 
@@ -252,6 +256,19 @@ std::vector<std::pair<int, int>> werte(const Kern& k, const Adresslesung* l = nu
         w.emplace_back(steuer, wert);
     }
     return w;
+}
+
+// The values of the address's controls (the others 0): what a fragment is made of.
+Adressverlauf::Stand stand_aus(const std::vector<std::pair<int, int>>& werte) {
+    Adressverlauf::Stand s{};
+    for (const auto& [steuer, wert] : werte) s[static_cast<std::size_t>(steuer)] = wert;
+    return s;
+}
+// The same of the core's values now, without a list made on the way.
+Adressverlauf::Stand stand_aus(const Kern& k) {
+    Adressverlauf::Stand s{};
+    for (int steuer : adressfolge()) s[static_cast<std::size_t>(steuer)] = k.wert(steuer);
+    return s;
 }
 
 } // namespace
@@ -275,13 +292,13 @@ void Adressverlauf::oeffnen(std::string_view fragment, Sprache s) {
     lesung_ = adresse_lesen(fragment);
     meldung_ = adressmeldung(lesung_.fehler, s);
     gestartet_ = false;
-    stand_.clear();
+    stand_ = {};
 }
 
 std::vector<Adressschritt> Adressverlauf::beim_start(const Kern& k) {
     if (gestartet_) return {};
     gestartet_ = true;
-    stand_ = schreiben_aus(werte(k, &lesung_));
+    stand_ = stand_aus(werte(k, &lesung_));
     return adressschritte(lesung_, k);
 }
 
@@ -295,14 +312,14 @@ std::vector<Adressschritt> Adressverlauf::wechseln(std::string_view fragment, Sp
 std::optional<std::string> Adressverlauf::schreiben(const Kern& k, std::int64_t jetzt_ns) {
     const std::optional<std::int64_t> ab = faellig(k);
     if (!ab || jetzt_ns < *ab) return std::nullopt;
-    stand_ = adresse_schreiben(k);
+    stand_ = stand_aus(k);
     geschrieben_ = jetzt_ns;
     meldung_.clear(); // the address holds what the window shows: what it once held is past
-    return stand_;
+    return adresse_schreiben(k);
 }
 
 std::optional<std::int64_t> Adressverlauf::faellig(const Kern& k) const {
-    if (!gestartet_ || k.beendet() || adresse_schreiben(k) == stand_) return std::nullopt;
+    if (!gestartet_ || k.beendet() || stand_aus(k) == stand_) return std::nullopt;
     return geschrieben_ ? *geschrieben_ + adresse_abstand_ns : std::numeric_limits<std::int64_t>::min();
 }
 

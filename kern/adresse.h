@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ereignis.h"
+#include "steuerung.h"
 #include "worte.h"
 
 namespace kwiek {
@@ -154,11 +155,15 @@ public:
     void meldung_schliessen() { meldung_.clear(); }
     const Adresslesung& lesung() const { return lesung_; }
 
+    // The values of the address's controls by the table's numbers, the others
+    // 0: compared after every answer, a fragment made only to be written.
+    using Stand = std::array<int, steuer_zahl>;
+
 private:
     Adresslesung lesung_;
     std::string meldung_;
     bool gestartet_ = false;
-    std::string stand_; // the values the address stands for, as written
+    Stand stand_{}; // the values the address stands for, as written
     std::optional<std::int64_t> geschrieben_; // when the address was last written
 };
 
