@@ -275,12 +275,14 @@ void Adressverlauf::oeffnen(std::string_view fragment, Sprache s) {
     meldung_ = adressmeldung(lesung_.fehler, s);
     gestartet_ = false;
     stand_.clear();
+    geprueft_.reset();
 }
 
 std::vector<Adressschritt> Adressverlauf::beim_start(const Kern& k) {
     if (gestartet_) return {};
     gestartet_ = true;
     stand_ = schreiben_aus(werte(k, &lesung_));
+    geprueft_.reset();
     return adressschritte(lesung_, k);
 }
 
@@ -293,6 +295,9 @@ std::vector<Adressschritt> Adressverlauf::wechseln(std::string_view fragment, Sp
 
 std::optional<std::string> Adressverlauf::schreiben(const Kern& k) {
     if (!gestartet_ || k.beendet()) return std::nullopt;
+    const std::array<int, steuer_zahl> werte = k.werte();
+    if (geprueft_ == werte) return std::nullopt;
+    geprueft_ = werte;
     std::string jetzt = adresse_schreiben(k);
     if (jetzt == stand_) return std::nullopt;
     stand_ = jetzt;

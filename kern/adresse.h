@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ereignis.h"
+#include "steuerung.h"
 #include "worte.h"
 
 namespace kwiek {
@@ -150,6 +151,9 @@ private:
     std::string meldung_;
     bool gestartet_ = false;
     std::string stand_; // the values the address stands for, as written
+    // The core's values when the address last matched stand_: while they stay
+    // (every tick), the address is not written out again to be compared.
+    std::optional<std::array<int, steuer_zahl>> geprueft_;
 };
 
 } // namespace kwiek
