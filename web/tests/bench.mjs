@@ -11,15 +11,16 @@
 //   rounds, in turn with the two, for a comparison that the machine's load falls on alike.
 //   KWIEK_BENCH_BROWSER: the engines, comma-separated (chromium,firefox)
 //   Then a slow device: Chromium with its CPU slowed down (the DevTools protocol's
-//   CPU throttling, KWIEK_BENCH_DROSSEL: the factors, 6,20), everything on: the
+//   CPU throttling, KWIEK_BENCH_DROSSEL: the factors, 6,20; empty for none), everything on: the
 //   ticks a second, and how long a press of Stop, a tick of a check box and a step of
 //   a scroll bar take to show: from the input event to the frame that shows the change
 //   (the first animation frame after the change; for the check box and the scroll bar
 //   the first one after a new picture of the plot as well).
-//   KWIEK_BENCH_NUR_DROSSEL=1: that part alone. KWIEK_BENCH_PROFIL=DIR: a CPU profile of
+//   With EARLIER, that page too, in turn with this one; KWIEK_BENCH_DROSSEL_RUNDEN: the rounds of
+//   it (1), each press of them pooled. KWIEK_BENCH_NUR_DROSSEL=1: that part alone. KWIEK_BENCH_PROFIL=DIR: a CPU profile of
 //   5 s at each factor, written there (drossel-<factor>.cpuprofile), and the functions
 //   that took the most of it printed.
-import { readFileSync, writeFileSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { starten, oeffnen } from "./browser.mjs";
 
 const [dieSeite, runden = "5", fruehere] = process.argv.slice(2);
@@ -29,21 +30,20 @@ const HZ = 100; // clock ticks per second of /proc's times
 const MESSEN_MS = 10000;
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Process times of a browser's process tree by kind, in seconds.
+// Process times of a browser's process tree by kind, in seconds. The tree from
+// every process's parent: a process's children file names only those of its main
+// thread, and Firefox's content processes come from another thread of its fork server.
 function zeiten(wurzel) {
-  const kinder = (pid) => {
+  const eltern = [];
+  for (const p of readdirSync("/proc")) {
+    if (!/^[0-9]+$/.test(p)) continue;
     try {
-      return readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").trim().split(/\s+/).filter(Boolean).map(Number);
-    } catch {
-      return [];
-    }
-  };
-  const alle = [], offen = [wurzel];
-  while (offen.length) {
-    const p = offen.pop();
-    alle.push(p);
-    offen.push(...kinder(p));
+      const st = readFileSync(`/proc/${p}/stat`, "utf8");
+      eltern.push([Number(p), Number(st.slice(st.lastIndexOf(")") + 2).split(" ")[1])]);
+    } catch {}
   }
+  const alle = [wurzel];
+  for (let i = 0; i < alle.length; ++i) for (const [p, e] of eltern) if (e === alle[i]) alle.push(p);
   const summe = {};
   for (const p of alle) {
     try {
@@ -86,7 +86,7 @@ async function seitenRunde(engine, datei) {
     const m0 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
     const cpu = await messen(engine, browser);
     const m1 = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.rahmen]);
-    const [tick, bild] = await seite.evaluate(() => [window.kwiek.modul._kw_tickzeit(5000), window.kwiek.modul._kw_bildzeit(500, 1)]);
+    const [tick, bild] = await seite.evaluate(() => [window.kwiek.modul._kw_tickzeit(5000), window.kwiek.modul._kw_bildzeit(1000, 1)]);
     const s = (m1[0] - m0[0]) / 1000;
     return { cpu, tps: (m1[1] - m0[1]) / s, fps: (m1[2] - m0[2]) / s, tick, bild, fehler: fehler.length };
   } finally {
@@ -106,7 +106,7 @@ async function leereRunde(engine) {
 }
 
 // ---- a slow device
-const DROSSELN = (process.env.KWIEK_BENCH_DROSSEL || "6,20").split(",").map(Number);
+const DROSSELN = (process.env.KWIEK_BENCH_DROSSEL ?? "6,20").split(",").filter(Boolean).map(Number);
 const ANTWORTEN = 7; // presses of each kind
 
 // One press, measured in the page: the input event's time and the picture count at it,
@@ -227,18 +227,34 @@ for (const engine of process.env.KWIEK_BENCH_NUR_DROSSEL ? [] : ENGINES) {
 }
 if (ergebnis.length) console.table(ergebnis);
 
+// With an earlier page, both in turn in each round (the order flipped each
+// round), so that the machine's load falls on them alike: KWIEK_BENCH_DROSSEL_RUNDEN rounds (1).
+const DROSSEL_RUNDEN = Number(process.env.KWIEK_BENCH_DROSSEL_RUNDEN || 1);
 const langsam = [];
 for (const rate of DROSSELN) {
-  const g = await gedrosselt(dieSeite, rate);
+  const je = Object.fromEntries(Object.keys(SEITEN).map((k) => [k, []]));
+  for (let r = 1; r <= DROSSEL_RUNDEN; ++r) {
+    const folge = Object.keys(SEITEN);
+    for (const art of r % 2 ? folge : folge.reverse()) {
+      const g = await gedrosselt(SEITEN[art], rate);
+      je[art].push(g);
+      console.log(`chromium at ${rate}x slower${fruehere ? " " + art : ""}, round ${r}: ${g.tps.toFixed(1)} ticks/s, ${g.fps.toFixed(1)} frames/s; ms to the screen of ` +
+        `${g.zeiten.stop.length} presses: Stop ${g.zeiten.stop.map((v) => v.toFixed(0)).join(" ")}, check box ${g.zeiten.box.map((v) => v.toFixed(0)).join(" ")}, ` +
+        `scroll bar ${g.zeiten.schieber.map((v) => v.toFixed(0)).join(" ")}`);
+      if (g.profil) console.log(`chromium at ${rate}x slower, the renderer's main thread by function (self time): ${g.profil.join(", ")}`);
+    }
+  }
+  // Every press of every round pooled; the rounds' median rates.
   const z = (liste) => `${median(liste).toFixed(0)} (${Math.max(...liste).toFixed(0)})`;
-  console.log(`chromium at ${rate}x slower: ${g.tps.toFixed(1)} ticks/s, ${g.fps.toFixed(1)} frames/s; ms to the screen, median (max) of ` +
-    `${g.zeiten.stop.length} presses: Stop ${g.zeiten.stop.map((v) => v.toFixed(0)).join(" ")}, check box ${g.zeiten.box.map((v) => v.toFixed(0)).join(" ")}, ` +
-    `scroll bar ${g.zeiten.schieber.map((v) => v.toFixed(0)).join(" ")}`);
-  if (g.profil) console.log(`chromium at ${rate}x slower, the renderer's main thread by function (self time): ${g.profil.join(", ")}`);
-  langsam.push({
-    Drossel: rate + "x", "ticks/s": g.tps.toFixed(1), "frames/s": g.fps.toFixed(1),
-    "Stop ms": z(g.zeiten.stop), "Kästchen ms": z(g.zeiten.box), "Schieber ms": z(g.zeiten.schieber), fehler: g.fehler,
-  });
+  for (const [art, gs] of Object.entries(je)) {
+    const alle = (k) => gs.flatMap((g) => g.zeiten[k]);
+    langsam.push({
+      Drossel: rate + "x", ...(fruehere ? { seite: art } : {}), runden: gs.length,
+      "ticks/s": median(gs.map((g) => g.tps)).toFixed(1), "frames/s": median(gs.map((g) => g.fps)).toFixed(1),
+      "Stop ms": z(alle("stop")), "Kästchen ms": z(alle("box")), "Schieber ms": z(alle("schieber")),
+      fehler: gs.reduce((n, g) => n + g.fehler, 0),
+    });
+  }
 }
 if (langsam.length) {
   console.log("A slow device (Chromium, CPU throttled; press to screen: median (max) ms; targets 499 ticks/s, 100 ms):");

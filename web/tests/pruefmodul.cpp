@@ -143,21 +143,27 @@ EMSCRIPTEN_KEEPALIVE int kw_steuer_wert(int i, int was) {
 
 // Microseconds for one whole tick as the program runs it (time step, the
 // interaction when ticked, the redraw into the record), averaged over n ticks
-// of the program's own swarm, and the same for bringing the picture up to date.
+// of the program's own swarm, and the same for bringing the picture up to date
+// after each tick: n ticks with their pictures timed whole, less n ticks alone.
+// Each picture is too short to time by itself where the browser's clock is
+// coarse (Firefox's counts whole milliseconds).
 EMSCRIPTEN_KEEPALIVE double kw_tickzeit(int n) {
     const double t0 = emscripten_get_now();
     for (int i = 0; i < n; ++i) web::seitenkern().ereignis(Ereignis::tick);
     return (emscripten_get_now() - t0) * 1000.0 / n;
 }
 EMSCRIPTEN_KEEPALIVE double kw_bildzeit(int n, double skala) {
-    double summe = 0;
+    Kern& k = web::seitenkern();
+    double t0 = emscripten_get_now();
     for (int i = 0; i < n; ++i) {
-        web::seitenkern().ereignis(Ereignis::tick);
-        const double t0 = emscripten_get_now();
-        web::bild_aus(web::seitenkern().leinwand().aufzeichnung(), skala);
-        summe += emscripten_get_now() - t0;
+        k.ereignis(Ereignis::tick);
+        web::bild_aus(k.leinwand().aufzeichnung(), skala);
     }
-    return summe * 1000.0 / n;
+    const double mit_bild = emscripten_get_now() - t0;
+    t0 = emscripten_get_now();
+    for (int i = 0; i < n; ++i) k.ereignis(Ereignis::tick);
+    const double ohne_bild = emscripten_get_now() - t0;
+    return std::max(0.0, mit_bild - ohne_bild) * 1000.0 / n;
 }
 
 } // extern "C"
