@@ -13,6 +13,7 @@
 #include "interaktion.h"
 #include "kern.h"
 #include "leinwand.h"
+#include "pruefzugang.h"
 #include "qttext.h"
 #include "rasterer.h"
 #include "textzellen.h"
@@ -28,7 +29,7 @@ namespace {
 struct Szene {
     Fehlergrenze grenze;
     Kern kern{grenze, {[] { return 0u; }}};
-    Zustand& z = kern.zustand();
+    Zustand& z = Pruefzugang::zustand(kern);
     Leinwand& l = kern.leinwand();
     Plot plot{z, l};
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "programm.h"
+#include "pruefzugang.h"
 #include "schriften.h"
 
 namespace {
@@ -61,9 +62,9 @@ int main(int argc, char** argv) {
     long wechsel0 = 0;
     QTimer::singleShot(500, [&] {
         k.Timer1->aufwachen(); // the ticks owed up to this instant, so that the count starts on time
-        ticks0 = k.ticks();
+        ticks0 = k.kern().ticks();
         cpu0 = cpu_sekunden();
-        bilder0 = k.PaintBox1->bilder();
+        bilder0 = kwiek::Pruefzugang::bilder(*k.PaintBox1);
         weckrufe0 = k.Timer1->weckrufe();
         wechsel0 = wechsel();
         uhr.start();
@@ -78,8 +79,8 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &r);
     std::printf("art=%s plot=%dx%d sekunden=%.2f ticks_pro_s=%.1f bilder_pro_s=%.1f cpu_prozent=%.2f rss_mb=%.1f "
                 "wecker_pro_s=%.1f geweckt_pro_s=%.1f\n",
-                art.c_str(), k.PaintBox1->width(), k.PaintBox1->height(), dauer, (k.ticks() - ticks0) / dauer,
-                (k.PaintBox1->bilder() - bilder0) / dauer, 100 * cpu / dauer, r.ru_maxrss / 1024.0,
+                art.c_str(), k.PaintBox1->width(), k.PaintBox1->height(), dauer, (k.kern().ticks() - ticks0) / dauer,
+                (kwiek::Pruefzugang::bilder(*k.PaintBox1) - bilder0) / dauer, 100 * cpu / dauer, r.ru_maxrss / 1024.0,
                 (k.Timer1->weckrufe() - weckrufe0) / dauer, geweckt / dauer);
     return 0;
 }

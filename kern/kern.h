@@ -19,6 +19,8 @@
 
 namespace kwiek {
 
+struct Pruefzugang;
+
 // When the core wants to be woken next: at the screen's next frame (but not
 // sooner than ms), in ms, or not until an event.
 struct Weckplan {
@@ -119,7 +121,6 @@ public:
 
     const Bedienung& bedienung() const { return b_; }
     const Zustand& zustand() const { return z_; }
-    Zustand& zustand() { return z_; } // for tests that place birds by hand
     const Zufall& zufall() const { return zufall_; }
     // The canvas as a face reads it, and the record of its picture, with what
     // was owed carried out first (so this is not const; the picture's version stays).
@@ -136,6 +137,7 @@ public:
     Fehlergrenze& grenze() { return grenze_; }
 
 private:
+    friend struct Pruefzugang; // tests place birds by hand through it; nothing else writes the state
     struct Vorher {
         std::uint64_t fassung;
         std::array<int, steuer_zahl> werte;

@@ -183,4 +183,13 @@ Feld platzieren(const Feld& rahmen, const Feld& verfuegbar) {
     return {x, y, breite, hoehe};
 }
 
+Einpassung einpassen(const Feld& rahmen, const Feld& verfuegbar, bool gewaehlt, bool ganzer_schirm) {
+    Einpassung e;
+    e.rahmen = platzieren(rahmen, verfuegbar);
+    e.entworfen = e.rahmen.breite == rahmen.breite && e.rahmen.hoehe == rahmen.hoehe;
+    e.fuellt = gewaehlt || !e.entworfen || ganzer_schirm;
+    e.fuellen_waehlbar = e.entworfen && !ganzer_schirm;
+    return e;
+}
+
 } // namespace kwiek

@@ -28,6 +28,10 @@ inline constexpr int plot_mindestens = 100; // the least the plot keeps of each 
 // What a panel button's frame takes of its size, across and down: on either
 // side its single-line border and its outer and inner bevel of 3 pixels each.
 inline constexpr int knopfrahmen = 2 * (1 + 3 + 3);
+// A window's default panel (the one Return presses) is told from the others,
+// in every colour scheme, by a border of this many lines where theirs has one;
+// its outer bevel gives up the room, so that its size and its caption's place stay.
+inline constexpr int standardrand = 2;
 
 // The least height a panel button keeps: its caption inside its frame, never
 // more than designed.
@@ -75,5 +79,24 @@ Feld mindestgroesse(Fensterlage f, const Schriftmasse& m = {});
 // as little as needed, and where it is larger than the area, made as small as
 // the area, so that all of it is on the screen.
 Feld platzieren(const Feld& rahmen, const Feld& verfuegbar);
+
+// How a window fits a screen whose free area is verfuegbar, its frame designed
+// at rahmen: the frame placed as platzieren() places it, whether it keeps its
+// designed size there, and whether the window fills the area instead, as a
+// maximised one does. It fills where it cannot keep its designed size (all of
+// it stays in view, laid out for the room there is), where the person has
+// asked for it (gewaehlt), and where the screen is the window's alone
+// (ganzer_schirm); filling is offered as a choice only where it is one: at the
+// designed size, not on the screen alone. A window whose frame the window
+// system draws and the person sizes takes rahmen (the desktop's); one that
+// draws its frame itself and cannot be sized fills where told (the page's).
+struct Einpassung {
+    Feld rahmen;
+    bool entworfen = false;       // rahmen keeps the designed size
+    bool fuellt = false;          // the window fills the area
+    bool fuellen_waehlbar = false; // filling the area is the person's to choose
+    friend constexpr bool operator==(const Einpassung&, const Einpassung&) = default;
+};
+Einpassung einpassen(const Feld& rahmen, const Feld& verfuegbar, bool gewaehlt = false, bool ganzer_schirm = false);
 
 } // namespace kwiek

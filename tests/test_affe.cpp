@@ -529,20 +529,20 @@ private:
         if (laeuft != p_->kern.laeuft() || k.Panel2->eingerastet() == laeuft)
             scheitere(QStringLiteral("timer: it runs %1, the core says %2, \"Stop\" is %3")
                           .arg(laeuft).arg(p_->kern.laeuft()).arg(k.Panel2->eingerastet() ? "in" : "out"));
-        const std::uint64_t vorher = k.ticks();
+        const std::uint64_t vorher = k.kern().ticks();
         if (laeuft) {
             // a picture of a whole 4K screen may hold the loop up a while, so not at once
             const auto von = Uhr::now(), bis = von + std::chrono::seconds(3), mindestens = von + std::chrono::milliseconds(40);
-            while ((k.ticks() == vorher || Uhr::now() < mindestens) && Uhr::now() < bis) QTest::qWait(5);
-            if (k.ticks() == vorher) scheitere(QStringLiteral("ticks: none in 3 s while the timer runs"));
+            while ((k.kern().ticks() == vorher || Uhr::now() < mindestens) && Uhr::now() < bis) QTest::qWait(5);
+            if (k.kern().ticks() == vorher) scheitere(QStringLiteral("ticks: none in 3 s while the timer runs"));
             if (k.isVisible() && !QApplication::activePopupWidget()) { // the pace while it shows
-                ticks_gezeigt_ += k.ticks() - vorher;
+                ticks_gezeigt_ += k.kern().ticks() - vorher;
                 sekunden_gezeigt_ += std::chrono::duration<double>(Uhr::now() - von).count();
             }
         } else {
             // long enough for two wake-ups of a hidden window
             QTest::qWait(k.isVisible() ? 40 : 2 * Zeitgeber::verborgen_ms + 20);
-            if (k.ticks() != vorher) scheitere(QStringLiteral("ticks: %1 while the timer stands").arg(k.ticks() - vorher));
+            if (k.kern().ticks() != vorher) scheitere(QStringLiteral("ticks: %1 while the timer stands").arg(k.kern().ticks() - vorher));
         }
     }
 

@@ -21,6 +21,7 @@
 #include "lage.h"
 #include "modal.h"
 #include "programm.h"
+#include "pruefzugang.h"
 #include "schriften.h"
 
 namespace {
@@ -56,7 +57,7 @@ QImage rgb(const QImage& b) {
 // The swarm drawn and standing still, so that the picture stays as it is shown.
 void stehendes_bild(TKwiekform& k) {
     k.CheckBox1->setChecked(true); // the grid too: more than the arrows to compare
-    QTRY_VERIFY(k.PaintBox1->bilder() > 2);
+    QTRY_VERIFY(kwiek::Pruefzugang::bilder(*k.PaintBox1) > 2);
     klick(k.Panel2); // "Stop"
     QVERIFY(!k.Timer1->laeuft());
     QCoreApplication::processEvents();
@@ -156,7 +157,7 @@ private slots:
         const bool war_da = QFileInfo::exists(pfad);
         waehrend_start(p, [&] {
             TKwiekform& k = p.kwiekform;
-            QTRY_VERIFY(k.ticks() > 0);
+            QTRY_VERIFY(k.kern().ticks() > 0);
             taste(k, Qt::Key_S, Qt::ControlModifier);
             QMessageBox* m = k.bildablage().meldung();
             QVERIFY(m);
@@ -165,8 +166,8 @@ private slots:
             QVERIFY2(m->text().startsWith(QStringLiteral("Das Bild konnte nicht nach")), qPrintable(m->text()));
             QCOMPARE(QFileInfo::exists(pfad), war_da);
             // The program goes on: the swarm moves behind the message, and the message closes.
-            const std::uint64_t vorher = k.ticks();
-            QTRY_VERIFY(k.ticks() > vorher);
+            const std::uint64_t vorher = k.kern().ticks();
+            QTRY_VERIFY(k.kern().ticks() > vorher);
             QVERIFY(k.isVisible());
             QTest::keyClick(m, Qt::Key_Escape);
             QTRY_VERIFY(!k.bildablage().meldung());

@@ -23,6 +23,7 @@
 
 #include "modal.h"
 #include "programm.h"
+#include "pruefzugang.h"
 #include "qtbild.h"
 #include "schriften.h"
 
@@ -51,12 +52,13 @@ bool nur_hintergrund(TKwiekform& k) {
     return true;
 }
 
-// A monotonic clock that only the test moves, in nanoseconds.
+// A monotonic clock that only the test moves, in nanoseconds, for a program
+// made to be timed by it.
 struct Testuhr {
     std::int64_t ns = 1'000'000'000;
     void vor(double ms) { ns += static_cast<std::int64_t>(ms * 1e6); }
-    void an(Zeitgeber* t) {
-        t->setUhr([this] { return ns; });
+    TKwiekform::Uhr uhr() {
+        return [this] { return ns; };
     }
 };
 
@@ -183,14 +185,14 @@ private slots:
     void startZustand() {
         Programm p;
         TKwiekform& k = p.kwiekform;
-        QCOMPARE(p.zustand.anzahl, 50);
-        QCOMPARE(p.zustand.dt, 0.0);
+        QCOMPARE(p.kern.zustand().anzahl, 50);
+        QCOMPARE(p.kern.zustand().dt, 0.0);
         QVERIFY(!k.isVisible());
         QVERIFY(k.Timer1->laeuft());
         QCOMPARE(k.Timer1->interval(), 2);
         QCOMPARE(k.PaintBox1->width(), 615);
         QCOMPARE(k.PaintBox1->height(), 585);
-        QCOMPARE(p.zustand.xfaktor, 30.75);
+        QCOMPARE(p.kern.zustand().xfaktor, 30.75);
         // the window font, inherited by the check boxes and panels: "System" 13 px, a bold sans here
         QCOMPARE(k.font().family(), QStringLiteral("System"));
         QCOMPARE(k.font().pixelSize(), 13);
@@ -200,16 +202,16 @@ private slots:
         QCOMPARE(k.leinwand().schrift().name, std::string("System"));
         QCOMPARE(k.leinwand().schrift().pixel, 13);
         // the first swarm is the one from the start state of the random source
-        QVERIFY(std::fabs(p.zustand.x[1] - -2.12521) < 5e-6);
-        QCOMPARE(p.zufall.zuege, 26u * 50);
+        QVERIFY(std::fabs(p.kern.zustand().x[1] - -2.12521) < 5e-6);
+        QCOMPARE(p.kern.zufall().zuege, 26u * 50);
         // the first tick moves nothing; its redraw sets dt
         k.Timer1->setLaeuft(false);
-        const Zustand vorher = p.zustand;
+        const Zustand vorher = p.kern.zustand();
         k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
-        for (int i = 1; i <= 50; ++i) QCOMPARE(p.zustand.x[i], vorher.x[i]);
-        QCOMPARE(p.zustand.dt, 0.5);
+        for (int i = 1; i <= 50; ++i) QCOMPARE(p.kern.zustand().x[i], vorher.x[i]);
+        QCOMPARE(p.kern.zustand().dt, 0.5);
         k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
-        QVERIFY(p.zustand.x[1] != vorher.x[1]);
+        QVERIFY(p.kern.zustand().x[1] != vorher.x[1]);
     }
 
     void fensterLayout_data() {
@@ -338,18 +340,18 @@ private slots:
             erstes = &p.kwiekform;
             QCOMPARE(uhr.aufrufe, 1); // one activation per showing
             p.kwiekform.mittepanel->klicken();
-            x_vorher = p.zustand.x[1];
+            x_vorher = p.kern.zustand().x[1];
         });
         QCOMPARE(uhr.aufrufe, 1);
-        const auto ticks_hinter = p.kwiekform.ticks();
-        QTRY_VERIFY(p.kwiekform.ticks() > ticks_hinter); // hidden, the ticks go on
+        const auto ticks_hinter = p.kern.ticks();
+        QTRY_VERIFY(p.kern.ticks() > ticks_hinter); // hidden, the ticks go on
         waehrend_start(p, [&] {
             QCOMPARE(&p.kwiekform, erstes);
             QCOMPARE(uhr.aufrufe, 2);
-            QCOMPARE(p.zufall.stand, uhr.zeit); // reseeded from the clock
-            QVERIFY(p.zustand.x[1] != x_vorher);
-            QCOMPARE(p.zustand.xmin, -10.0); // back on the origin
-            QCOMPARE(p.zustand.ymax, 10.0);
+            QCOMPARE(p.kern.zufall().stand, uhr.zeit); // reseeded from the clock
+            QVERIFY(p.kern.zustand().x[1] != x_vorher);
+            QCOMPARE(p.kern.zustand().xmin, -10.0); // back on the origin
+            QCOMPARE(p.kern.zustand().ymax, 10.0);
             // focus changes on the desktop are no new showing
             p.kwiektitelform.activateWindow();
             p.kwiekform.activateWindow();
@@ -401,13 +403,13 @@ private slots:
         waehrend_start(p, [&] {
             klick(k.Panel2);
             QVERIFY(!k.Timer1->laeuft());
-            const double x = p.zustand.x[1];
+            const double x = p.kern.zustand().x[1];
             QTest::qWait(30);
-            QCOMPARE(p.zustand.x[1], x);
+            QCOMPARE(p.kern.zustand().x[1], x);
             klick(k.Panel2);
             QVERIFY(k.Timer1->laeuft());
             QCOMPARE(k.Panel2->caption(), QStringLiteral("Stop"));
-            QTRY_VERIFY(p.zustand.x[1] != x);
+            QTRY_VERIFY(p.kern.zustand().x[1] != x);
         });
     }
 
@@ -434,9 +436,9 @@ private slots:
             klick(k.Panel2);
             k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::neuzeichnen));
             const QImage vorher = k.PaintBox1->jetzt_rastern();
-            const double x = p.zustand.x[1];
+            const double x = p.kern.zustand().x[1];
             klick(k.generatorpanel);
-            QVERIFY(p.zustand.x[1] != x);
+            QVERIFY(p.kern.zustand().x[1] != x);
             QCOMPARE(k.PaintBox1->jetzt_rastern(), vorher);
             klick(k.zeichenpanel);
             QVERIFY(k.PaintBox1->jetzt_rastern() != vorher);
@@ -447,23 +449,23 @@ private slots:
         Programm p;
         TKwiekform& k = p.kwiekform;
         for (QScrollBar* s : {k.v_scroll, k.s_scroll}) {
-            for (int i = 1; i <= 50; ++i) p.zustand.x[i] += 40;
+            for (int i = 1; i <= 50; ++i) kwiek::Pruefzugang::zustand(p.kern).x[i] += 40;
             klick(k.mittepanel);
-            QVERIFY(p.zustand.xmin > 0);
+            QVERIFY(p.kern.zustand().xmin > 0);
             s->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            QCOMPARE(p.zustand.xmin, -double(k.s_scroll->value()));
-            QCOMPARE(p.zustand.vmasstab, double(k.v_scroll->value()));
+            QCOMPARE(p.kern.zustand().xmin, -double(k.s_scroll->value()));
+            QCOMPARE(p.kern.zustand().vmasstab, double(k.v_scroll->value()));
         }
         // dt at once, through its redraw
         k.dt_scroll->setValue(3);
-        QCOMPARE(p.zustand.dt, dt_aus(3));
+        QCOMPARE(p.kern.zustand().dt, dt_aus(3));
         // a drag sends every step
         QSignalSpy spy(k.s_scroll, &QScrollBar::valueChanged);
         k.s_scroll->setSliderDown(true);
         for (int v = 12; v <= 16; ++v) k.s_scroll->setSliderPosition(v);
         k.s_scroll->setSliderDown(false);
         QCOMPARE(spy.count(), 5);
-        QCOMPARE(p.zustand.xmax, 16.0);
+        QCOMPARE(p.kern.zustand().xmax, 16.0);
     }
 
     void schwarmboxMachtNeuenSchwarm() {
@@ -477,12 +479,12 @@ private slots:
         QVERIFY(!k.schwarmbox->isChecked());
         QVERIFY(k.leinwand().fassung() != fassung);
         bool links = false;
-        for (int i = 1; i <= 50; ++i) links |= p.zustand.vx[i] < 0; // scattered birds fly every way
+        for (int i = 1; i <= 50; ++i) links |= p.kern.zustand().vx[i] < 0; // scattered birds fly every way
         QVERIFY(links);
         // ticked again: clustered, no bird to the left
         klick(k.schwarmbox);
         QVERIFY(k.schwarmbox->isChecked());
-        for (int i = 1; i <= 50; ++i) QVERIFY(p.zustand.vx[i] >= 0);
+        for (int i = 1; i <= 50; ++i) QVERIFY(p.kern.zustand().vx[i] >= 0);
     }
 
     void netzZeichnenPerTastatur() {
@@ -508,9 +510,9 @@ private slots:
         QCOMPARE(k.PaintBox1->height(), 700);
         QCOMPARE(k.Panel1->width(), 185);
         QCOMPARE(k.Beenden->geometry(), QRect(1, 700 - 42, 183, 41)); // the buttons stay at the bottom
-        QCOMPARE(p.zustand.xfaktor, 30.75);
+        QCOMPARE(p.kern.zustand().xfaktor, 30.75);
         klick(k.zeichenpanel);
-        QCOMPARE(p.zustand.xfaktor, 815 / 20.0);
+        QCOMPARE(p.kern.zustand().xfaktor, 815 / 20.0);
         QCOMPARE(k.PaintBox1->jetzt_rastern().size(), QSize(815, 700));
         k.hide();
     }
@@ -523,21 +525,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&k));
         k.CheckBox1->click(); // a redraw with the axes
         const QImage bild = k.PaintBox1->jetzt_rastern();
-        const auto bilder = k.PaintBox1->bilder();
+        const auto bilder = kwiek::Pruefzugang::bilder(*k.PaintBox1);
         // the system repaints the plot (uncovered, restored): the same picture, made no second time
         const QImage gezeigt = k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(gezeigt, bild);
-        QCOMPARE(k.PaintBox1->bilder(), bilder);
+        QCOMPARE(kwiek::Pruefzugang::bilder(*k.PaintBox1), bilder);
         k.hide();
     }
 
     void ausgeblendetEntstehenKeineBilder() {
         Programm p;
         TKwiekform& k = p.kwiekform;
-        const auto bilder = k.PaintBox1->bilder();
+        const auto bilder = kwiek::Pruefzugang::bilder(*k.PaintBox1);
         QTest::qWait(100);
-        QVERIFY(k.ticks() > 5);
-        QCOMPARE(k.PaintBox1->bilder(), bilder); // nobody sees the hidden plot
+        QVERIFY(k.kern().ticks() > 5);
+        QCOMPARE(kwiek::Pruefzugang::bilder(*k.PaintBox1), bilder); // nobody sees the hidden plot
         QVERIFY(k.leinwand().befehle() > 0);     // but every redraw happened
     }
 
@@ -547,22 +549,22 @@ private slots:
         k.fehlergrenze().probe = [](const char* h) {
             if (std::strcmp(h, "Timer1Timer") == 0) throw std::runtime_error("Probe");
         };
-        const auto ticks = k.ticks();
+        const auto ticks = k.kern().ticks();
         QTest::qWait(100);
         QVERIFY(k.fehlergrenze().fehler() > 5);
         QCOMPARE(k.fehlergrenze().gemeldet().size(), 1);
         QVERIFY(k.fehlergrenze().box());
         QVERIFY(k.fehlergrenze().box()->text().contains(QLatin1String("Probe")));
-        QCOMPARE(k.ticks(), ticks);
+        QCOMPARE(k.kern().ticks(), ticks);
         QVERIFY(k.Timer1->laeuft());
         int boxen = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) boxen += qobject_cast<QMessageBox*>(w) && w->isVisible();
         QCOMPARE(boxen, 1);
         // the fault gone, the ticks go on and the next action works
         k.fehlergrenze().probe = nullptr;
-        QTRY_VERIFY(k.ticks() > ticks + 5);
+        QTRY_VERIFY(k.kern().ticks() > ticks + 5);
         klick(k.generatorpanel);
-        QCOMPARE(p.zustand.anzahl, 50);
+        QCOMPARE(p.kern.zustand().anzahl, 50);
         delete k.fehlergrenze().box();
     }
 
@@ -573,11 +575,11 @@ private slots:
         k.fehlergrenze().probe = [](const char* h) {
             if (std::strcmp(h, "schwarmmitte") == 0) throw std::runtime_error("Mitte");
         };
-        const double xmin = p.zustand.xmin;
-        for (int i = 1; i <= 50; ++i) p.zustand.x[i] += 30;
+        const double xmin = p.kern.zustand().xmin;
+        for (int i = 1; i <= 50; ++i) kwiek::Pruefzugang::zustand(p.kern).x[i] += 30;
         klick(k.mittepanel);
         klick(k.mittepanel);
-        QCOMPARE(p.zustand.xmin, xmin); // the handler ended before it did anything
+        QCOMPARE(p.kern.zustand().xmin, xmin); // the handler ended before it did anything
         QCOMPARE(k.fehlergrenze().fehler(), 2);
         QCOMPARE(k.fehlergrenze().gemeldet().size(), 1);
         klick(k.zeichenpanel); // other handlers still work
@@ -597,21 +599,20 @@ private slots:
     void tickeNachVergangenerZeit() {
         QFETCH(QList<double>, abstaende_ms);
         QFETCH(QList<int>, ticks);
-        Programm p;
-        TKwiekform& k = p.kwiekform;
         Testuhr uhr;
-        uhr.an(k.Timer1);
+        Programm p([] { return kwiek::tageszeit_ms(); }, Sprache::de, uhr.uhr());
+        TKwiekform& k = p.kwiekform;
         QCOMPARE(k.Timer1->interval(), 2);
         for (int i = 0; i < abstaende_ms.size(); ++i) {
-            const auto vorher = k.ticks();
+            const auto vorher = k.kern().ticks();
             uhr.vor(abstaende_ms[i]);
             k.Timer1->aufwachen();
-            QCOMPARE(int(k.ticks() - vorher), ticks[i]);
+            QCOMPARE(int(k.kern().ticks() - vorher), ticks[i]);
         }
         // the real wake-ups find nothing due while the clock stands
-        const auto vorher = k.ticks();
+        const auto vorher = k.kern().ticks();
         QTest::qWait(60);
-        QCOMPARE(k.ticks(), vorher);
+        QCOMPARE(k.kern().ticks(), vorher);
     }
 
     void weckrufeEinmalJeFrame() {
@@ -625,37 +626,36 @@ private slots:
             const int frame = k.Timer1->weckabstand_ms();
             QVERIFY2(frame >= 7 && frame < Zeitgeber::verborgen_ms, qPrintable(QString::number(frame)));
             const auto weckrufe = k.Timer1->weckrufe();
-            const auto ticks = k.ticks();
+            const auto ticks = k.kern().ticks();
             QElapsedTimer dauer;
             dauer.start();
             QTest::qWait(300);
             const int w = static_cast<int>(k.Timer1->weckrufe() - weckrufe);
             QVERIFY2(w >= 3 && w <= dauer.elapsed() / frame + 2, qPrintable(QString::number(w)));
-            QVERIFY(k.ticks() - ticks >= 4u * w); // several ticks per wake-up
+            QVERIFY(k.kern().ticks() - ticks >= 4u * w); // several ticks per wake-up
         });
         QCOMPARE(k.Timer1->weckabstand_ms(), Zeitgeber::verborgen_ms);
-        const auto ticks = k.ticks();
+        const auto ticks = k.kern().ticks();
         QTest::qWait(200);
-        QVERIFY2(k.ticks() - ticks >= 50, qPrintable(QString::number(k.ticks() - ticks))); // the count goes on
+        QVERIFY2(k.kern().ticks() - ticks >= 50, qPrintable(QString::number(k.kern().ticks() - ticks))); // the count goes on
     }
 
     void stopOhneTickUndOhneRueckstand() {
-        Programm p;
-        TKwiekform& k = p.kwiekform;
         Testuhr uhr;
-        uhr.an(k.Timer1);
+        Programm p([] { return kwiek::tageszeit_ms(); }, Sprache::de, uhr.uhr());
+        TKwiekform& k = p.kwiekform;
         waehrend_start(p, [&] {
             klick(k.Panel2); // off
-            const auto ticks = k.ticks();
+            const auto ticks = k.kern().ticks();
             uhr.vor(200);
             k.Timer1->aufwachen();
-            QCOMPARE(k.ticks(), ticks);
+            QCOMPARE(k.kern().ticks(), ticks);
             klick(k.Panel2); // on again: the pause owes nothing
             k.Timer1->aufwachen();
-            QCOMPARE(k.ticks(), ticks);
+            QCOMPARE(k.kern().ticks(), ticks);
             uhr.vor(10);
             k.Timer1->aufwachen();
-            QCOMPARE(k.ticks(), ticks + 5);
+            QCOMPARE(k.kern().ticks(), ticks + 5);
             // "Stop" clicked inside the third of twenty due ticks: no tick after it
             int im_tick = 0;
             k.fehlergrenze().probe = [&](const char* ort) {
@@ -664,17 +664,16 @@ private slots:
             uhr.vor(40);
             k.Timer1->aufwachen();
             k.fehlergrenze().probe = nullptr;
-            QCOMPARE(k.ticks(), ticks + 5 + 3);
+            QCOMPARE(k.kern().ticks(), ticks + 5 + 3);
             QVERIFY(!k.Timer1->laeuft());
             klick(k.Panel2);
         });
     }
 
     void fehlerInJedemTickEinmalGemeldet() {
-        Programm p;
-        TKwiekform& k = p.kwiekform;
         Testuhr uhr;
-        uhr.an(k.Timer1);
+        Programm p([] { return kwiek::tageszeit_ms(); }, Sprache::de, uhr.uhr());
+        TKwiekform& k = p.kwiekform;
         k.fehlergrenze().probe = [](const char* ort) {
             if (std::strcmp(ort, "Timer1Timer") == 0) throw std::runtime_error("Probe");
         };
@@ -683,10 +682,10 @@ private slots:
         QCOMPARE(k.fehlergrenze().fehler(), 20);
         QCOMPARE(k.fehlergrenze().gemeldet().size(), 1);
         k.fehlergrenze().probe = nullptr;
-        const auto ticks = k.ticks();
+        const auto ticks = k.kern().ticks();
         uhr.vor(8);
         k.Timer1->aufwachen();
-        QCOMPARE(k.ticks(), ticks + 4);
+        QCOMPARE(k.kern().ticks(), ticks + 4);
         delete k.fehlergrenze().box();
     }
 
@@ -698,7 +697,7 @@ private slots:
         k.Timer1->setLaeuft(false);
         k.interaktion->setChecked(true);
         k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
-        Zustand z = p.zustand;
+        Zustand z = p.kern.zustand();
         zeitschritt(z, k.reflexionsbox->isChecked());
         Leinwand l(615, 585, farbe_aus_argb(k.palette().color(QPalette::Window).rgb()), k.leinwand().schrift(), schwarz);
         Plot plot(z, l);
@@ -715,48 +714,46 @@ private slots:
             if (e.art == 'l' && e.farbe == 255) soll.push_back({e.x0, e.y0, e.x1, e.y1});
         QVERIFY(soll.size() > 1000);
         QVERIFY(ist == soll);
-        QCOMPARE(p.zustand.vx[7], z.vx[7]);
-        QCOMPARE(p.zustand.paar2, z.paar2);
+        QCOMPARE(p.kern.zustand().vx[7], z.vx[7]);
+        QCOMPARE(p.kern.zustand().paar2, z.paar2);
         delete k.fehlergrenze().box();
     }
 
     void zurueckUndStartZaehlenWeiter() {
-        Programm p;
-        TKwiekform& k = p.kwiekform;
         Testuhr uhr;
-        uhr.an(k.Timer1);
+        Programm p([] { return kwiek::tageszeit_ms(); }, Sprache::de, uhr.uhr());
+        TKwiekform& k = p.kwiekform;
         waehrend_start(p, [&] {
             uhr.vor(20);
             k.Timer1->aufwachen();
-            QCOMPARE(k.ticks(), 10u);
+            QCOMPARE(k.kern().ticks(), 10u);
         });
         uhr.vor(30); // hidden behind the title window, the count goes on
         k.Timer1->aufwachen();
-        QCOMPARE(k.ticks(), 25u);
+        QCOMPARE(k.kern().ticks(), 25u);
         uhr.vor(1);
         waehrend_start(p, [&] {
             uhr.vor(1); // showing again starts no new count
             k.Timer1->aufwachen();
-            QCOMPARE(k.ticks(), 26u);
+            QCOMPARE(k.kern().ticks(), 26u);
         });
     }
 
     void einBildJeWeckrufNachDemLetztenTick() {
-        Programm p;
-        TKwiekform& k = p.kwiekform;
         Testuhr uhr;
-        uhr.an(k.Timer1);
+        Programm p([] { return kwiek::tageszeit_ms(); }, Sprache::de, uhr.uhr());
+        TKwiekform& k = p.kwiekform;
         k.show();
         QVERIFY(QTest::qWaitForWindowExposed(&k));
         QTest::qWait(50);
         for (int runde = 0; runde < 5; ++runde) {
-            const auto bilder = k.PaintBox1->bilder();
+            const auto bilder = kwiek::Pruefzugang::bilder(*k.PaintBox1);
             uhr.vor(17);
             k.Timer1->aufwachen();
-            QCOMPARE(k.PaintBox1->bilder(), bilder); // no picture inside the wake-up
-            QTRY_COMPARE(k.PaintBox1->bilder(), bilder + 1);
+            QCOMPARE(kwiek::Pruefzugang::bilder(*k.PaintBox1), bilder); // no picture inside the wake-up
+            QTRY_COMPARE(kwiek::Pruefzugang::bilder(*k.PaintBox1), bilder + 1);
             QTest::qWait(40);
-            QCOMPARE(k.PaintBox1->bilder(), bilder + 1); // and one only
+            QCOMPARE(kwiek::Pruefzugang::bilder(*k.PaintBox1), bilder + 1); // and one only
             // the picture shown is that of the last tick
             const QImage gezeigt = k.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QImage jetzt = ganzes_bild(k.leinwand().aufzeichnung());
@@ -840,7 +837,7 @@ private slots:
         QCOMPARE(p.kwiekform.Panel2->focusPolicy(), Qt::NoFocus);
         // A value set by a screen reader moves the scroll bar as the mouse does.
         QAccessible::queryAccessibleInterface(p.kwiekform.s_scroll)->valueInterface()->setCurrentValue(20);
-        QCOMPARE(p.zustand.xmax, 20.0);
+        QCOMPARE(p.kern.zustand().xmax, 20.0);
         p.kwiekform.hide();
         p.kwiektitelform.hide();
     }
@@ -861,8 +858,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             QVERIFY(p.kwiekform.isVisible());
             QCOMPARE(QApplication::activeModalWidget(), &p.kwiekform);
-            const auto ticks = p.kwiekform.ticks();
-            QTRY_VERIFY(p.kwiekform.ticks() > ticks + 10);
+            const auto ticks = p.kern.ticks();
+            QTRY_VERIFY(p.kern.ticks() > ticks + 10);
             druecke(p.kwiektitelform.Panel1); // "Ende" behind the modal window takes no press
             QTest::qWait(20);
             QVERIFY(p.kwiektitelform.isVisible());
@@ -896,7 +893,7 @@ private slots:
         QVERIFY(!zu_spaet);
         QCOMPARE(rc, 0);
         QVERIFY(!p.kwiektitelform.isVisible());
-        QVERIFY(p.kwiekform.ticks() > 0);
+        QVERIFY(p.kern.ticks() > 0);
     }
 };
 

@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(QRect(p.kwiekform.pos(), p.kwiekform.size()), fall->simulation);
         QCOMPARE(QRect(p.kwiektitelform.pos(), p.kwiektitelform.size()), fall->titel);
         // the first swarm takes the plot's size on that screen
-        QCOMPARE(p.zustand.xfaktor, (fall->simulation.width() - 185) / 20.0);
+        QCOMPARE(p.kern.zustand().xfaktor, (fall->simulation.width() - 185) / 20.0);
     }
 
     // Every panel, check box and scroll bar of both windows on the screen, uncovered, and
@@ -370,7 +370,7 @@ private slots:
         // Evenly: apart from where it started, the n-th dot lies n world units on. The
         // designed pixels are whole, so the design's own unevenness of less than one
         // designed pixel stays; the device adds less than one of its own pixels to it.
-        const double abstand = p.zustand.xfaktor * dpr; // device pixels per world unit
+        const double abstand = p.kern.zustand().xfaktor * dpr; // device pixels per world unit
         double tiefster = 1e9, hoechster = -1e9;
         QStringList spalten;
         for (std::size_t i = 0; i < ist.size(); ++i) {

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "programm.h"
+#include "pruefzugang.h"
 #include "soak_invarianten.h"
 #include "schriften.h"
 
@@ -35,7 +36,7 @@ public:
         TKwiekform& k = p_.kwiekform;
         // The real timer never fires here: the soak ticks itself, whenever "Stop" left the timer on.
         k.Timer1->setInterval(100'000'000);
-        erwartung_.neuer_schwarm(p_.zustand);
+        erwartung_.neuer_schwarm(p_.kern.zustand());
     }
 
     bool lauf() {
@@ -113,7 +114,7 @@ private:
                 // the handler ended before it did anything: the window is where it was
                 fenster_ = fenster_vorher;
             }
-            if (generiert && !gescheitert) erwartung_.neuer_schwarm(p_.zustand);
+            if (generiert && !gescheitert) erwartung_.neuer_schwarm(p_.kern.zustand());
             pruefe(gezeichnet && !gescheitert);
             if (zurueck && !k.isVisible()) return; // back in the title window's "Start"
         }
@@ -144,7 +145,7 @@ private:
     void pruefe(bool gezeichnet) {
         const TKwiekform& k = p_.kwiekform;
         const std::string fehler =
-            erwartung_.verletzt(p_.zustand, fenster_, gezeichnet, k.dt_scroll->value(), k.v_scroll->value());
+            erwartung_.verletzt(p_.kern.zustand(), fenster_, gezeichnet, k.dt_scroll->value(), k.v_scroll->value());
         if (!fehler.empty()) scheitere(QString::fromStdString(fehler));
     }
 
@@ -163,7 +164,7 @@ private:
 // Birds whose tail pixel lies on the plot and whose arrow leaves that pixel must
 // each have a black shaft starting at their own pixel.
 int fehlende_pfeile(Programm& p) {
-    const Zustand& z = p.zustand;
+    const Zustand& z = p.kern.zustand();
     std::set<std::pair<Pixel, Pixel>> anfaenge;
     for (const auto& e : p.kwiekform.leinwand().protokoll())
         if (e.art == 'l' && e.farbe == schwarz) anfaenge.insert({e.x0, e.y0});
@@ -208,23 +209,24 @@ private slots:
         k.CheckBox1->setChecked(true);
         k.s_scroll->setValue(1);
         k.dt_scroll->setValue(100);
-        QCOMPARE(p.zustand.dt, 5.0);
+        QCOMPARE(p.kern.zustand().dt, 5.0);
+        Zustand& hand = kwiek::Pruefzugang::zustand(p.kern); // the birds placed by hand
         // A day and a half of ticks for the model alone, then the window again.
-        for (int t = 0; t < 5'000'000; ++t) zeitschritt(p.zustand, false);
+        for (int t = 0; t < 5'000'000; ++t) zeitschritt(hand, false);
         double weitester = 0;
-        for (int i = 1; i <= 50; ++i) weitester = std::max(weitester, std::fabs(p.zustand.x[i]));
+        for (int i = 1; i <= 50; ++i) weitester = std::max(weitester, std::fabs(hand.x[i]));
         qInfo("after 5e6 ticks the farthest bird is %.0f from the origin", weitester);
         QVERIFY(weitester > 1e4);
         for (int t = 0; t < 200; ++t) k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         QCOMPARE(k.fehlergrenze().fehler(), 0);
 
         // So far out that the pixel has no 32-bit value: 1e12 world units at 307.5 pixels each.
-        p.zustand.x[7] = 1e12;
-        p.zustand.y[8] = -1e12;
-        p.zustand.x[9] = -3e15;
+        hand.x[7] = 1e12;
+        hand.y[8] = -1e12;
+        hand.x[9] = -3e15;
         for (int i = 10; i <= 50; i += 10) { // a few back on the plot, so that some are visibly drawn
-            p.zustand.x[i] = 0.1 * (i / 10);
-            p.zustand.y[i] = -0.2 * (i / 10);
+            hand.x[i] = 0.1 * (i / 10);
+            hand.y[i] = -0.2 * (i / 10);
         }
         const auto t0 = std::chrono::steady_clock::now();
         for (int t = 0; t < 100; ++t) {
@@ -236,17 +238,17 @@ private slots:
         QVERIFY(!k.PaintBox1->jetzt_rastern().isNull());
 
         // The centring on a swarm around 1e17, where a step of 1 changes nothing.
-        for (int i = 1; i <= 50; ++i) p.zustand.x[i] = p.zustand.y[i] = 1e17 + 64.0 * (i % 5);
+        for (int i = 1; i <= 50; ++i) hand.x[i] = hand.y[i] = 1e17 + 64.0 * (i % 5);
         klick(k.mittepanel);
-        QVERIFY(p.zustand.xmin > 9e16);
+        QVERIFY(hand.xmin > 9e16);
         const auto t1 = std::chrono::steady_clock::now();
         for (int t = 0; t < 50; ++t) k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
         k.Timer1->setLaeuft(true);
-        const auto ticks = k.ticks();
+        const auto ticks = k.kern().ticks();
         k.Panel2->klicken();
         k.Panel2->klicken();
         k.uebernehmen(k.kern().ereignis(kwiek::Ereignis::tick));
-        QCOMPARE(k.ticks(), ticks + 1);
+        QCOMPARE(k.kern().ticks(), ticks + 1);
         QVERIFY(std::chrono::steady_clock::now() - t1 < std::chrono::seconds(30));
         QCOMPARE(k.fehlergrenze().fehler(), 0);
         QCOMPARE(fehlende_pfeile(p), 0);

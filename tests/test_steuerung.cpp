@@ -566,6 +566,36 @@ TEST(Lage, Platzieren) {
     for (const Fall& f : faelle) EXPECT_EQ(platzieren(f.rahmen, f.verfuegbar), f.ziel);
 }
 
+// How a window fits a screen: at its designed size where it can keep it, else
+// filling the area; filling is the person's choice only at the designed size
+// and not on the screen alone.
+TEST(Lage, Einpassen) {
+    struct Fall {
+        const char* wie;
+        Feld rahmen, verfuegbar;
+        bool gewaehlt, ganzer_schirm;
+        Einpassung soll;
+    };
+    const Feld mitte{108, 78, 808, 612}; // the designed frame in the middle of 1024 x 768
+    const Fall faelle[] = {
+        {"fits", mitte, {0, 0, 1024, 768}, false, false, {mitte, true, false, true}},
+        {"fits exactly", {0, 0, 808, 612}, {0, 0, 808, 612}, false, false, {{0, 0, 808, 612}, true, false, true}},
+        {"fits, asked to fill", mitte, {0, 0, 1024, 768}, true, false, {mitte, true, true, true}},
+        {"fits, the screen its alone", mitte, {0, 0, 1024, 768}, false, true, {mitte, true, true, false}},
+        {"moved only: the size kept", {300, 78, 808, 612}, {0, 0, 1024, 768}, false, false, {{216, 78, 808, 612}, true, false, true}},
+        {"a pixel too narrow", {-1, 0, 808, 612}, {0, 0, 807, 700}, false, false, {{0, 0, 807, 612}, false, true, false}},
+        {"a pixel too low", {0, 0, 808, 612}, {0, 0, 900, 611}, false, false, {{0, 0, 808, 611}, false, true, false}},
+        {"too small both ways", {-84, -66, 808, 612}, {0, 0, 640, 480}, false, false, {{0, 0, 640, 480}, false, true, false}},
+        {"too small, asked to fill and on the screen", {-84, -66, 808, 612}, {0, 0, 640, 480}, true, true,
+         {{0, 0, 640, 480}, false, true, false}},
+        {"no area known: as designed", mitte, {0, 0, 0, 0}, false, false, {mitte, true, false, true}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(einpassen(f.rahmen, f.verfuegbar, f.gewaehlt, f.ganzer_schirm), f.soll) << f.wie;
+        EXPECT_EQ(einpassen(f.rahmen, f.verfuegbar, f.gewaehlt, f.ganzer_schirm).rahmen, platzieren(f.rahmen, f.verfuegbar)) << f.wie;
+    }
+}
+
 // When the core wants to be woken: every frame while its window shows, every 50 ms while
 // hidden, not at all while stopped or ended.
 TEST(Takt, NaechstesWecken) {

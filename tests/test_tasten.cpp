@@ -20,6 +20,7 @@
 #include "daumen.h"
 #include "fokusmarke.h"
 #include "programm.h"
+#include "pruefzugang.h"
 #include "uebersetzung.h"
 #include "schriften.h"
 
@@ -116,11 +117,11 @@ private slots:
         if (caption == QLatin1String("Start") || caption == QLatin1String("Ende"))
             wirkung = [&] { return QStringLiteral("%1 %2").arg(p.kwiektitelform.isVisible()).arg(k.isVisible()); };
         else if (caption == QLatin1String("System Schwarmmitte"))
-            wirkung = [&] { return QString::number(p.zustand.xmin); };
+            wirkung = [&] { return QString::number(p.kern.zustand().xmin); };
         else if (caption == QLatin1String("Schwarm generieren"))
-            wirkung = [&] { return QStringLiteral("%1 %2").arg(p.zustand.x[1]).arg(k.leinwand().fassung()); };
+            wirkung = [&] { return QStringLiteral("%1 %2").arg(p.kern.zustand().x[1]).arg(k.leinwand().fassung()); };
         else if (caption == QLatin1String("Schwarm zeichnen"))
-            wirkung = [&] { return QStringLiteral("%1 %2").arg(p.zustand.xmin).arg(k.leinwand().fassung()); };
+            wirkung = [&] { return QStringLiteral("%1 %2").arg(p.kern.zustand().xmin).arg(k.leinwand().fassung()); };
         else if (caption == QLatin1String("Stop"))
             wirkung = [&] { return QStringLiteral("%1 %2").arg(k.Timer1->laeuft()).arg(ziel->eingerastet()); };
         else
@@ -129,7 +130,7 @@ private slots:
         aktiv(fenster);
         // The effects of a click and of the keys, each from the same start.
         const auto vorbereiten = [&] {
-            for (int i = 1; i <= 50; ++i) p.zustand.x[i] += 25; // off the centre, so centring and the resets show
+            for (int i = 1; i <= 50; ++i) kwiek::Pruefzugang::zustand(p.kern).x[i] += 25; // off the centre, so centring and the resets show
         };
         QString nach_klick, nach_taste, im_fenster_klick, im_fenster_taste;
         const auto einmal = [&](const std::function<void()>& druck, QString& nach, QString& drinnen) {
@@ -468,8 +469,8 @@ private slots:
         QCOMPARE(laeufe, schritte);           // and one event of the core each
         // the thumb follows the arrow: to the right as the value grows
         QVERIFY2(soll > 10 ? daumen_x() > x : daumen_x() < x, qPrintable(QStringLiteral("%1 -> %2").arg(x).arg(daumen_x())));
-        if (schieber == QLatin1String("s_scroll")) QCOMPARE(p.zustand.xmax, double(soll)); // its handler ran
-        if (schieber == QLatin1String("dt_scroll")) QCOMPARE(p.zustand.dt, dt_aus(soll));
+        if (schieber == QLatin1String("s_scroll")) QCOMPARE(p.kern.zustand().xmax, double(soll)); // its handler ran
+        if (schieber == QLatin1String("dt_scroll")) QCOMPARE(p.kern.zustand().dt, dt_aus(soll));
         k.hide();
     }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "programm.h"
+#include "pruefzugang.h"
 #include "schriften.h"
 
 namespace {
@@ -28,10 +29,10 @@ private slots:
             QVERIFY(p.kwiekform.isVisible());
             QVERIFY(QTest::qWaitForWindowExposed(&p.kwiekform));
             QCOMPARE(QApplication::activeModalWidget(), &p.kwiekform);
-            const auto ticks = p.kwiekform.ticks();
-            const auto bilder = p.kwiekform.PaintBox1->bilder();
-            QTRY_VERIFY(p.kwiekform.ticks() > ticks + 100);
-            QTRY_VERIFY(p.kwiekform.PaintBox1->bilder() > bilder + 3);
+            const auto ticks = p.kern.ticks();
+            const auto bilder = kwiek::Pruefzugang::bilder(*p.kwiekform.PaintBox1);
+            QTRY_VERIFY(p.kern.ticks() > ticks + 100);
+            QTRY_VERIFY(kwiek::Pruefzugang::bilder(*p.kwiekform.PaintBox1) > bilder + 3);
             drin = true;
             klick(p.kwiekform.Beenden); // "Zurück"
         });

@@ -19,12 +19,14 @@ cmake --build "$weich" --target tick_rechnung -j "${JOBS:-2}" >/dev/null
 mikro() { "$1" | sed -n 's/.*: \([0-9.]*\) us$/\1/p'; }
 export KWIEK_TICK_X87=$(mikro "$build/bench/tick_rechnung") KWIEK_TICK_WEICH=$(mikro "$weich/tick_rechnung")
 
-anzeige=:$((80 + RANDOM % 9))
-Xvfb "$anzeige" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# An X server of its own, on a display it chooses, as the tests start theirs.
+source tests/xvfb.sh
+xvfb=
 schleifen=()
-trap 'kill $xvfb "${schleifen[@]}" 2>/dev/null || true; rm -f "$json"' EXIT
-for _ in $(seq 50); do DISPLAY=$anzeige xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+arbeit=$(mktemp -d)
+trap 'kill $xvfb "${schleifen[@]}" 2>/dev/null || true; rm -f "$json"; rm -rf "$arbeit"' EXIT
+xvfb_starten 1920x1080x24 "$arbeit/xvfb.log" || { echo "bench.sh: no Xvfb could start" >&2; cat "$arbeit/xvfb.log" >&2; exit 1; }
+anzeige=$DISPLAY
 fenster=()
 for art in entworfen maximiert titel; do
   fenster+=("$(DISPLAY=$anzeige "$build/bench/tickrate" "$sekunden" "$art" 2>/dev/null | grep '^art=') last=ruhig")

@@ -9,9 +9,12 @@ programm=${1:-build/kwiekreigen}
 ziel=${2:-docs}
 mkdir -p "$ziel"
 
+# An X server of its own for each run, on a display it chooses, as the tests start theirs.
+source tests/xvfb.sh
 xvfb=
 prog=
-trap 'kill $prog $xvfb 2>/dev/null || true' EXIT
+arbeit=$(mktemp -d)
+trap 'kill $prog $xvfb 2>/dev/null || true; rm -rf "$arbeit"' EXIT
 
 fenster() { # the id of the visible window whose title is exactly $1
   for _ in $(seq 100); do
@@ -26,10 +29,7 @@ klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # aufnahme FACTOR SCREEN TITLE_FILE SIMULATION_FILE: one run at that scale.
 aufnahme() {
   local f=$1 schirm=$2
-  export DISPLAY=:$((90 + RANDOM % 9))
-  Xvfb "$DISPLAY" -screen 0 "${schirm}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xvfb_starten "${schirm}x24" "$arbeit/xvfb.log" || { echo "screenshots.sh: no Xvfb could start" >&2; cat "$arbeit/xvfb.log" >&2; exit 1; }
   QT_SCALE_FACTOR=$f "$programm" &
   prog=$!
   titel=$(fenster " Der durudozuv Kwiekreigen v6.0")

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "bildablage.h"
 #include "farbe.h"
@@ -20,13 +21,13 @@ kwiek::Farbe farbe_aus(const QColor& c) { return kwiek::farbe_aus_argb(c.rgb());
 
 } // namespace
 
-TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache sprache, QWidget* parent)
-    : QDialog(parent), kern_(kern), grenze_(grenze) {
+TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache sprache, Uhr uhr, QWidget* parent)
+    : QDialog(parent), kern_(kern), grenze_(grenze), uhr_(std::move(uhr)) {
     // A sizable main-style frame with system menu, minimise and maximise, not a dialog's frame.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setupUi(this);
-    bindung_ = new Bindung(*this, fensterlage(), kern_, sprache, [this] { return Timer1->jetzt(); },
+    bindung_ = new Bindung(*this, fensterlage(), kern_, sprache, [this] { return uhr_(); },
                            [this](const kwiek::Antwort& a) { uebernehmen(a); });
     schema_weitergeben(this);
     ensurePolished(); // the layout's style sheet gives the window its font
@@ -37,10 +38,9 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache spra
     // The timer's pace follows the core's plan; a change of its properties asks the core.
     connect(Timer1, &Zeitgeber::verlangt, this, &TKwiekform::schalten);
     connect(Timer1, &Zeitgeber::intervallVerlangt, this, [this](int ms) {
-        kern_.intervall(ms, Timer1->jetzt());
+        kern_.intervall(ms, uhr_());
         Timer1->folgen(kern_.weckplan());
     });
-    connect(Timer1, &Zeitgeber::uhrGestellt, this, [this] { kern_.intervall(kern_.intervall_ms(), Timer1->jetzt()); });
     Panel1->verbinden(&kern_);
     PaintBox1->zeige(&kern_);
     bildablage_ = new Bildablage(*PaintBox1, *this);
@@ -49,7 +49,7 @@ TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache spra
     kwiek::Bedienung b = aus_layout();
     b.breite = l.plot.breite;
     b.hoehe = l.plot.hoehe;
-    const kwiek::Antwort a = kern_.erschaffen(b, Timer1->entwurf(), Timer1->jetzt());
+    const kwiek::Antwort a = kern_.erschaffen(b, Timer1->entwurf(), uhr_());
     Timer1->verbinden(&kern_);
     anordnen();
     uebernehmen(a);
@@ -103,9 +103,9 @@ void TKwiekform::ausfuehren(const kwiek::Bedeutung& b) {
     else Kwiekfenster::ausfuehren(b);
 }
 
-void TKwiekform::schalten(bool an) { uebernehmen(kern_.schalten(an, Timer1->jetzt())); }
+void TKwiekform::schalten(bool an) { uebernehmen(kern_.schalten(an, uhr_())); }
 
-void TKwiekform::Timer1Wecken() { uebernehmen(kern_.wecken(Timer1->jetzt())); }
+void TKwiekform::Timer1Wecken() { uebernehmen(kern_.wecken(uhr_())); }
 
 void TKwiekform::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -114,14 +114,14 @@ void TKwiekform::showEvent(QShowEvent* e) {
     // background until the next redraw.
     if (QWidget* w = widget_von(this, kwiek::Kern::fokus_beim_zeigen(kwiek::Fensterlage::simulation)))
         w->setFocus(Qt::ActiveWindowFocusReason);
-    uebernehmen(kern_.ereignis(Ereignis::zeigen, 0, Timer1->jetzt()));
+    uebernehmen(kern_.ereignis(Ereignis::zeigen, 0, uhr_()));
     PaintBox1->update();
 }
 
 void TKwiekform::closeEvent(QCloseEvent* e) {
     // The close command of the title bar, as the core names it ("Zurück").
     if (kern_.fenster() != kwiek::Fensterlage::titel) {
-        const kwiek::Antwort a = kern_.ereignis(kwiek::schliessbefehl(fensterlage()), 0, Timer1->jetzt());
+        const kwiek::Antwort a = kern_.ereignis(kwiek::schliessbefehl(fensterlage()), 0, uhr_());
         bindung_->zeigen(a);
         Timer1->folgen(a.weckplan);
     }

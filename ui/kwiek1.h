@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 
 #include "bindung.h"
 #include "fehlerbox.h"
@@ -20,7 +21,11 @@ class Bildablage;
 class TKwiekform : public QDialog, public Ui::TKwiekform, public Kwiekfenster {
     Q_OBJECT
 public:
-    TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache sprache, QWidget* parent = nullptr);
+    // The monotonic clock every event is timed by, in nanoseconds, never going back.
+    using Uhr = std::function<std::int64_t()>;
+
+    TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache sprache, Uhr uhr = kwiek::monoton_ns,
+               QWidget* parent = nullptr);
 
     kwiek::Fensterlage fensterlage() const override { return kwiek::Fensterlage::simulation; }
     Bindung& bindung() override { return *bindung_; }
@@ -28,7 +33,6 @@ public:
     kwiek::Kern& kern() { return kern_; }
     kwiek::Leinwand& leinwand() { return kern_.leinwand(); }
     Fehlerbox& fehlergrenze() { return grenze_; }
-    std::uint64_t ticks() const { return kern_.ticks(); }
 
     // Shows what an event changed: the controls' values, the picture, the timer, the window.
     void uebernehmen(const kwiek::Antwort& a);
@@ -54,6 +58,7 @@ private:
 
     kwiek::Kern& kern_;
     Fehlerbox& grenze_;
+    Uhr uhr_;
     Bindung* bindung_ = nullptr;
     Bildablage* bildablage_ = nullptr;
 };

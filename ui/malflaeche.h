@@ -12,6 +12,7 @@
 
 namespace kwiek {
 class Kern;
+struct Pruefzugang;
 }
 
 // The plot area. It shows the canvas of the simulation window: the canvas keeps
@@ -31,12 +32,12 @@ public:
     void bildGeaendert();
     // Makes the picture's pixels as it stands now, at once, and gives a copy of them.
     QImage jetzt_rastern();
-    std::uint64_t bilder() const { return bilder_; } // pictures made so far
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    friend struct kwiek::Pruefzugang; // a test counts the pictures made
     void rastern();
     kwiek::Kern* kern_ = nullptr;
     QtTextquelle texte_;
@@ -45,6 +46,6 @@ private:
     QRegion offen_; // made, not yet on the screen
     std::uint64_t fassung_ = ~std::uint64_t(0);
     double skala_ = 1.0; // device pixels per designed one, of bild_
-    std::uint64_t bilder_ = 0;
+    std::uint64_t bilder_ = 0; // pictures made so far
     bool bestellt_ = false; // pixels asked for, not yet made
 };

@@ -13,7 +13,8 @@ kwiek::Feld feld(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()};
 } // namespace
 
 QRect platzieren(const QRect& rahmen, const QRect& verfuegbar) {
-    const kwiek::Feld z = kwiek::platzieren(feld(rahmen), feld(verfuegbar));
+    // The frame the window system draws and the person sizes: where the core places it.
+    const kwiek::Feld z = kwiek::einpassen(feld(rahmen), feld(verfuegbar)).rahmen;
     return {z.x, z.y, z.breite, z.hoehe};
 }
 

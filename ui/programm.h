@@ -12,11 +12,12 @@
 // the order that makes the title window the main window: title first, then
 // the simulation window, hidden, whose creation makes the first swarm and
 // starts its timer; and the one watcher of its keys and its mouse. sprache is
-// the language the windows speak, as main has chosen it.
+// the language the windows speak, as main has chosen it; tageszeit and
+// monoton the clocks it reads (the time of day for the reseed, the monotonic
+// one every event is timed by).
 struct Programm {
     Fehlerbox grenze;
     kwiek::Kern kern;
-    kwiek::Zustand& zustand;
     const kwiek::Zufall& zufall;
     Tkwiektitelform kwiektitelform;
     TKwiekform kwiekform;
@@ -24,9 +25,9 @@ struct Programm {
 
     explicit Programm(kwiek::Sprache sprache) : Programm([] { return kwiek::tageszeit_ms(); }, sprache) {}
     explicit Programm(std::function<std::uint32_t()> tageszeit = [] { return kwiek::tageszeit_ms(); },
-                      kwiek::Sprache sprache = kwiek::Sprache::de)
-        : kern(grenze, {std::move(tageszeit)}), zustand(kern.zustand()), zufall(kern.zufall()), kwiektitelform(kern, sprache),
-          kwiekform(kern, grenze, sprache), tastatur(kern, sprache, [this] { return grenze.box() != nullptr; }) {
+                      kwiek::Sprache sprache = kwiek::Sprache::de, TKwiekform::Uhr monoton = kwiek::monoton_ns)
+        : kern(grenze, {std::move(tageszeit)}), zufall(kern.zufall()), kwiektitelform(kern, sprache),
+          kwiekform(kern, grenze, sprache, std::move(monoton)), tastatur(kern, sprache, [this] { return grenze.box() != nullptr; }) {
         grenze.setzeFenster(&kwiekform);
         grenze.zurueck = [this](int vorher) {
             const int ziel = kwiek::fokus_nach_meldung(kern.fenster(), vorher);

@@ -63,9 +63,11 @@ void Tafelknopf::paintEvent(QPaintEvent*) {
     const QRect r = rect();
     p.fillRect(r, palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawRect(r.adjusted(0, 0, -1, -1)); // single-line border
+    const bool standard = steuer_ >= 0 && kwiek::steuerelemente[static_cast<std::size_t>(steuer_)].standard;
+    const int linien = standard ? kwiek::standardrand : 1;
+    for (int i = 0; i < linien; ++i) p.drawRect(r.adjusted(i, i, -1 - i, -1 - i)); // the border
     const QColor hell = palette().color(QPalette::Light), dunkel = palette().color(QPalette::Dark);
-    kante(p, r.adjusted(1, 1, -1, -1), 3, true, hell, dunkel);
+    kante(p, r.adjusted(linien, linien, -linien, -linien), 4 - linien, true, hell, dunkel);
     kante(p, r.adjusted(4, 4, -4, -4), 3, true, hell, dunkel);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));

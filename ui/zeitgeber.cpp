@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "takt.h"
-
 namespace {
 
 // One frame of the screen in whole milliseconds, rounded up so that no two
@@ -20,7 +18,7 @@ int frame_ms(const QScreen* schirm) {
 
 } // namespace
 
-Zeitgeber::Zeitgeber(QWidget* parent) : QWidget(parent), uhr_(kwiek::monoton_ns) {
+Zeitgeber::Zeitgeber(QWidget* parent) : QWidget(parent) {
     hide();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     wecker_.setTimerType(Qt::PreciseTimer);

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 
 #include "bedienung.h"
 #include "kern.h"
@@ -12,16 +11,14 @@
 // The window's timer as an item of its layout, never seen: the layout stores
 // its interval and whether it runs, which the core reads once at the window's
 // creation. From then on the core alone knows whether it runs; this only
-// wakes the core when the core's last answer asks for it (folgen), and tells
-// it the time. Setting a property later asks the core (verlangt), as a
-// control's change does.
+// wakes the core when the core's last answer asks for it (folgen). The time
+// it is woken at is the window's clock's, not this one's. Setting a property
+// later asks the core (verlangt), as a control's change does.
 class Zeitgeber : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval)
     Q_PROPERTY(bool laeuft READ laeuft WRITE setLaeuft)
 public:
-    using Uhr = std::function<std::int64_t()>; // nanoseconds, never going back
-
     explicit Zeitgeber(QWidget* parent = nullptr);
 
     // The layout's values until the core has the timer; the core's after.
@@ -31,13 +28,6 @@ public:
     void setLaeuft(bool an);
     kwiek::Timerentwurf entwurf() const { return entwurf_; }
     void verbinden(const kwiek::Kern* kern) { kern_ = kern; }
-
-    // The clock the ticks are counted by; a test sets its own.
-    std::int64_t jetzt() const { return uhr_(); }
-    void setUhr(Uhr uhr) {
-        uhr_ = std::move(uhr);
-        emit uhrGestellt(); // another clock: the count starts afresh on it
-    }
 
     // Wakes as the core's plan says: at the screen's next frame, in some
     // milliseconds, or not at all.
@@ -53,10 +43,8 @@ signals:
     void geweckt();
     void verlangt(bool an);
     void intervallVerlangt(int ms);
-    void uhrGestellt();
 
 private:
-    Uhr uhr_;
     QTimer wecker_;
     kwiek::Timerentwurf entwurf_;
     const kwiek::Kern* kern_ = nullptr;

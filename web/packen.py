@@ -64,11 +64,43 @@ def bits(header):
     return "const BITS = " + json.dumps(gruppen, sort_keys=True) + ";"
 
 
-def zusammenfuegen(lies, pruef):
+# The core's enumerations the script reads by their numbers: its constant, the
+# core's header, the enumeration there (the one of that name in the header).
+AUFZAEHLUNGEN = [
+    ("ART", "steuerung.h", "Art"),     # a control's kind
+    ("WAS", "steuerung.h", "Was"),     # what a key press means (Bedeutung::Was)
+    ("WECKART", "kern.h", "Art"),      # when to wake the core (Weckplan::Art)
+]
+BEZEICHNER = re.compile(r"[a-z_][a-z0-9_]*")
+
+
+def aufzaehlung(header, name):
+    """The enumerators of the one `enum class name` in header, in order, as the
+    script's list: the module hands over their numbers, which are their places
+    there. A shape this reading does not know (an explicit value, a second
+    enumeration of that name, none) stops the build."""
+    funde = re.findall(r"\benum class " + name + r"\b\s*(?::\s*[\w:]+\s*)?\{(.*?)\};", header, flags=re.DOTALL)
+    if len(funde) != 1:
+        sys.exit("packen.py: not one enum class " + name + " in its header, but " + str(len(funde)))
+    rumpf = re.sub(r"/\*.*?\*/", "", re.sub(r"//[^\n]*", "", funde[0]), flags=re.DOTALL)
+    namen = [n.strip() for n in rumpf.split(",")]
+    if namen and namen[-1] == "":
+        namen.pop() # a comma after the last
+    if not namen or not all(BEZEICHNER.fullmatch(n) for n in namen):
+        sys.exit("packen.py: enum class " + name + " holds what its reading here does not know: " + repr(namen))
+    return namen
+
+
+def aufzaehlungen(lies_kern):
+    return "\n".join("const " + konstante + " = " + json.dumps(aufzaehlung(lies_kern(datei), name)) + ";"
+                     for konstante, datei, name in AUFZAEHLUNGEN)
+
+
+def zusammenfuegen(lies, pruef, lies_kern):
     """The page's script: its parts in one closure, so that none of their names
     is the page's global, with the test page's hooks joined in before it starts."""
     teile = SKRIPTTEILE[:-1] + (PRUEFTEILE if pruef else []) + SKRIPTTEILE[-1:]
-    text = ['"use strict";', "(function () {", bits(lies("antwortbits.h"))]
+    text = ['"use strict";', "(function () {", bits(lies("antwortbits.h")), aufzaehlungen(lies_kern)]
     text += [lies(t) for t in teile]
     text += ["seiteStarten();", "})();"]
     return "\n".join(text)
@@ -87,12 +119,13 @@ def main():
     a.add_argument("--arbeit", required=True)
     a.add_argument("--aus", required=True)
     a.add_argument("--katalog", required=True) # the program's catalogue, ui/i18n: which characters the faces need
+    a.add_argument("--kern", required=True) # the core's headers, for the enumerations the script reads
     a.add_argument("--pruef", action="store_true") # the test page: its hooks joined in
     w = a.parse_args()
     os.makedirs(w.arbeit, exist_ok=True)
 
-    def lies(name):
-        with open(os.path.join(w.quelle, name), encoding="utf-8") as f:
+    def lies(name, ordner=None):
+        with open(os.path.join(ordner or w.quelle, name), encoding="utf-8") as f:
             return f.read()
 
     with open(w.modul, encoding="utf-8") as f:
@@ -113,7 +146,7 @@ def main():
         "@SYMBOL@": "data:image/png;base64," + symbol,
         "@TITELBILD@": "data:image/png;base64," + png_aus(os.path.join(w.res, "titel.bmp"), w.arbeit, "titel.png"),
         "@MODUL@": skript(modul),
-        "@SKRIPT@": skript(zusammenfuegen(lies, w.pruef)),
+        "@SKRIPT@": skript(zusammenfuegen(lies, w.pruef, lambda name: lies(name, w.kern))),
     }
     for k, v in ersetzungen.items():
         if k not in seite:

@@ -246,14 +246,20 @@ EMSCRIPTEN_KEEPALIVE int kw_entwurf(int fenster, int i) {
     if (i == 0) return entwurf_breite;
     return fenster == 1 ? simulation_hoehe : titel_hoehe;
 }
-// Where a window's frame (x, y, breite, hoehe) goes on a screen of vb x vh,
-// by the desktop's policy (platzieren): into ziel x, y, width, height.
-EMSCRIPTEN_KEEPALIVE void kw_platzieren(int x, int y, int breite, int hoehe, int vb, int vh, std::int32_t* ziel) {
-    const Feld f = platzieren({x, y, breite, hoehe}, {0, 0, vb, vh});
-    ziel[0] = f.x;
-    ziel[1] = f.y;
-    ziel[2] = f.breite;
-    ziel[3] = f.hoehe;
+// How a window whose frame is designed at (x, y, breite, hoehe) fits a screen
+// of vb x vh, by the core's one policy (einpassen), the person having asked to
+// fill it or not (gewaehlt), the screen the window's alone or not: into ziel
+// the frame's x, y, width, height, whether it fills the area, and whether
+// filling is the person's to choose.
+EMSCRIPTEN_KEEPALIVE void kw_einpassen(int x, int y, int breite, int hoehe, int vb, int vh, int gewaehlt, int ganzer_schirm,
+                                       std::int32_t* ziel) {
+    const Einpassung e = einpassen({x, y, breite, hoehe}, {0, 0, vb, vh}, gewaehlt != 0, ganzer_schirm != 0);
+    ziel[0] = e.rahmen.x;
+    ziel[1] = e.rahmen.y;
+    ziel[2] = e.rahmen.breite;
+    ziel[3] = e.rahmen.hoehe;
+    ziel[4] = e.fuellt ? 1 : 0;
+    ziel[5] = e.fuellen_waehlbar ? 1 : 0;
 }
 // Where everything of a window goes in a client area of breite x hoehe, by
 // the core's one policy, for the page's fonts as it measures them (the line

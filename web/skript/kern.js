@@ -20,8 +20,8 @@ function kernAnbinden(M) {
   const TITEL = 0, SIMULATION = 1;
   // A field of a packed number, as the module's antwortbits.h lays it out.
   const feld = ([stelle, breite], n) => (breite === 0 ? n >> stelle : (n >> stelle) & ((1 << breite) - 1));
-  // The core's table of controls: each one's window, kind, name, range, Tab place.
-  const ART = ["kasten", "schieber", "knopf", "beschriftung", "titel"];
+  // The core's table of controls: each one's window, kind (ART, the core's
+  // enumeration as the build writes it in), name, range, Tab place.
   const tabelle = Array.from({ length: M._kw_steuer_zahl() }, (_, n) => {
     const angabe = (was) => M._kw_steuer_angabe(n, was);
     return {
@@ -39,14 +39,14 @@ function kernAnbinden(M) {
   // The last answer's values by the table's numbers, and which of them it changed.
   const werte = () => new Int32Array(M.HEAPU8.buffer, M._kw_werte(), tabelle.length);
   const geaendert = () => M._kw_geaendert() >>> 0;
-  // When to wake the core next, by the last answer: art "keins", "frame" (not sooner than ms) or "nach_ms".
-  const WECKART = ["keins", "frame", "nach_ms"];
+  // When to wake the core next, by the last answer: art "keins", "frame" (not
+  // sooner than ms) or "nach_ms" (WECKART, written in by the build from the core).
   const weckplan = () => {
     const w = M._kw_weckplan();
     return { art: WECKART[feld(BITS.weckplan.art, w)], ms: feld(BITS.weckplan.ms, w) };
   };
-  // What a key press means, as the core answers it (Bedeutung::Was in order).
-  const WAS = ["nichts", "geschluckt", "druecken", "stellen", "fokus", "vollbild", "bild_kopieren", "bild_speichern", "menue"];
+  // What a key press means, as the core answers it (WAS: the core's
+  // enumeration in order, written in by the build from its header).
   const taste = (fenster, fokus, e, meldung, vollbild = false) => {
     const b = mitTexten([e.code, e.key], (c, k) =>
       M._kw_taste(fenster, fokus, c, k, +e.altKey, +e.ctrlKey, +e.shiftKey, +e.metaKey, +meldung, +vollbild));

@@ -1,9 +1,9 @@
 // The layout: the title window is the whole page; the simulation window, with
-// the page's own frame round it, stands at its designed size in the middle
-// where the core's placement (the desktop's, platzieren) leaves it so, and
-// fills the page where it does not or where it is asked to, as a maximised
-// window; where everything goes inside a window of that size is the core's one
-// policy (panel beside the plot or under it, the buttons' heights, the title's
+// the page's own frame round it, designed to stand in the middle, stands or
+// fills the page as the core answers how a window fits a screen (einpassen:
+// the desktop's placement, and when to fill the area as a maximised window);
+// where everything goes inside a window of that size is the core's one policy
+// too (panel beside the plot or under it, the buttons' heights, the title's
 // panels), for the fonts as the page measures them.
 //   schirm: the Fullscreen API (vollbild.js); on the screen the window fills it, as it fills the page
 function lageAnbinden({ kern, steuer, masse, groesse, schirm }) {
@@ -12,7 +12,7 @@ function lageAnbinden({ kern, steuer, masse, groesse, schirm }) {
   const dialog = $("Kwiekform"), leinwand = $("PaintBox1"), innen = $("innen"), panel = $("Panel1s");
   const BAR = 24, RAHMEN = 1; // the page's own frame of the simulation window: its title bar and border
   const BALKEN = 24; // room for a scroll bar: WebKitGTK's take the clicks of some 20 pixels along the edge
-  const ZAHL = 3 + 4 * 64, puffer = M._malloc(4 * ZAHL);
+  const ZAHL = 3 + 4 * 64, puffer = M._malloc(4 * ZAHL); // room for the answers of kw_lage and kw_einpassen
   let vollbild = false;
 
   const lage = (fenster, breite, hoehe) => {
@@ -41,13 +41,12 @@ function lageAnbinden({ kern, steuer, masse, groesse, schirm }) {
     const w = window.innerWidth, h = window.innerHeight;
     const eb = M._kw_entwurf(kern.SIMULATION, 0), eh = M._kw_entwurf(kern.SIMULATION, 1);
     const rb = eb + 2 * RAHMEN, rh = eh + BAR + 2 * RAHMEN;
-    M._kw_platzieren(Math.round((w - rb) / 2), Math.round((h - rh) / 2), rb, rh, w, h, puffer);
-    const platz = new Int32Array(M.HEAPU8.buffer, puffer, 4);
-    const passt = platz[2] === rb && platz[3] === rh;
-    const voll = vollbild || !passt || schirm.an();
+    M._kw_einpassen(Math.round((w - rb) / 2), Math.round((h - rh) / 2), rb, rh, w, h, +vollbild, +schirm.an(), puffer);
+    const platz = new Int32Array(M.HEAPU8.buffer, puffer, 6);
+    const voll = platz[4] !== 0, waehlbar = platz[5] !== 0;
     dialog.classList.toggle("entworfen", !voll);
     dialog.classList.toggle("vollbild", voll);
-    $("vollbild").hidden = !passt || schirm.an(); // on the screen, there is no more to fill
+    $("vollbild").hidden = !waehlbar;
     const simulation = (s, melden = true) => {
       // Filling the page, the part under the title bar takes what is left and scrolls its content.
       innen.style.width = voll ? "" : s.breite + "px";
