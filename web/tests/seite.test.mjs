@@ -168,21 +168,50 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     assert.equal(seitig, execFileSync(NATIV, { encoding: "utf8" }).trim());
   });
 
-  await t.test("Tab walks the check boxes and scroll bars in their designed order, with a visible mark", async () => {
+  await t.test("Tab walks every control in the table's order, the panels last, with a visible mark", async () => {
     await seite.focus("#CheckBox1");
     const reihe = ["CheckBox1"];
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < 11; ++i) {
       await seite.keyboard.press("Tab");
       reihe.push(await fokus(seite));
     }
-    assert.deepEqual(reihe, ["CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox"]);
-    // Round within the window, both ways, as in a window of the desktop.
+    assert.deepEqual(reihe, ["CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox",
+      "mittepanel", "generatorpanel", "zeichenpanel", "Panel2s", "Beenden"]);
+    // Round within the modal window, both ways.
     await seite.keyboard.press("Tab");
     assert.equal(await fokus(seite), "CheckBox1");
     await seite.keyboard.down("Shift");
     await seite.keyboard.press("Tab");
     await seite.keyboard.up("Shift");
-    assert.equal(await fokus(seite), "reflexionsbox");
+    assert.equal(await fokus(seite), "Beenden");
+    // Every control of the table that the page shows takes its place from the core: tabindex 0 where Tab reaches it.
+    assert.deepEqual(await seite.evaluate(() => {
+      const M = window.kwiek.modul, falsch = [];
+      for (let n = 0; n < M._kw_steuer_zahl(); ++n) {
+        if (M._kw_steuer_angabe(n, 1) > 2) continue; // labels and titles take no focus
+        const name = M.UTF8ToString(M._kw_steuer_name(n));
+        const wurzel = document.getElementById(M._kw_steuer_angabe(n, 0) === 1 ? "Kwiekform" : "titel");
+        const el = wurzel.querySelector(`[data-steuer="${name}"]`) ?? wurzel.querySelector(`#${name}`);
+        if (M._kw_steuer_angabe(n, 4) < 0 || el?.tabIndex !== 0) falsch.push([name, M._kw_steuer_angabe(n, 4), el?.tabIndex]);
+      }
+      return falsch;
+    }), []);
+    // The mark on a panel lies inside it, within its border and outer bevel, as the core gives it.
+    await seite.keyboard.down("Shift");
+    await seite.keyboard.press("Tab");
+    await seite.keyboard.up("Shift");
+    assert.equal(await fokus(seite), "Panel2s");
+    const mark = await seite.$eval("#Panel2s", (e) => { const st = getComputedStyle(e); return [st.outlineStyle, st.outlineWidth, st.outlineOffset, st.outlineColor]; });
+    assert.deepEqual(mark, ["solid", "2px", "-6px", "rgb(27, 78, 110)"]);
+    // Space and Return press the panel that has the focus, once each, as a button.
+    for (const [taste, laeuft] of [[" ", 0], [" ", 1], ["Enter", 0], ["Enter", 1]]) {
+      await seite.keyboard.press(taste);
+      await warte(50);
+      assert.equal(await kern.welt(seite, 7), laeuft, `${JSON.stringify(taste)} on Stop`);
+      assert.equal(await fokus(seite), "Panel2s");
+    }
+    await seite.keyboard.press("Tab");
+    assert.equal(await fokus(seite), "Beenden");
     // Pressing a panel, the plot or the title bar leaves the focus where it was.
     await seite.focus("#dt_scroll");
     for (const sel of ["#zeichenpanel", "#PaintBox1", "#kwiekform_titel", "#Panel1s"]) {
@@ -350,9 +379,6 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       await warte(300);
       assert.ok((await kern.ticks(seite)) > n + 50);
     }
-    // Escape does not close the simulation window.
-    await seite.keyboard.press("Escape");
-    assert.ok(await sichtbar(seite, "#Kwiekform"));
   });
 
   await t.test("the full-window view follows the browser window", async () => {
@@ -398,6 +424,48 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     assert.equal(await sichtbar(seite, "#Kwiekform"), false);
   });
 
+  await t.test("Escape closes the window as Zurück does; the focus goes back to Start, and into the named dialog again", async () => {
+    // The dialog, named by its title bar, as a screen reader reads it when the focus comes into it.
+    const imDialog = () => seite.evaluate(() => {
+      const d = document.activeElement?.closest("[role=dialog]");
+      const name = d && document.getElementById(d.getAttribute("aria-labelledby"))?.textContent;
+      return [document.activeElement?.id, d?.getAttribute("aria-modal"), name];
+    });
+    await seite.click("#Panel2");
+    assert.deepEqual(await imDialog(), ["CheckBox1", "true", "Der durudozuv Kwiekreigen v6.0"]);
+    for (const [zu, wie] of [["Escape", "Escape"], ["Zurück", "#Beenden"], ["Alt+Z", "Z"], ["its ×", "#schliessen"]]) {
+      await seite.keyboard.press("Tab");
+      if (wie === "Escape") await seite.keyboard.press("Escape");
+      else if (wie.startsWith("#")) await seite.click(wie);
+      else await alt(seite, wie);
+      assert.equal(await sichtbar(seite, "#Kwiekform"), false, zu);
+      assert.equal(await fokus(seite), "Panel2", `after ${zu}, the focus on Start`);
+      // Start again by its focused button: the focus into the dialog, on its first control.
+      await seite.keyboard.press(zu === "Zurück" ? " " : "Enter");
+      assert.ok(await sichtbar(seite, "#Kwiekform"), zu);
+      assert.deepEqual(await imDialog(), ["CheckBox1", "true", "Der durudozuv Kwiekreigen v6.0"], `the second Start, after ${zu}`);
+    }
+    // Escape on the title page does nothing; Tab walks Start and Ende, then hands on to the browser.
+    await seite.keyboard.press("Escape");
+    await seite.evaluate(() => document.activeElement.blur());
+    await seite.keyboard.press("Escape");
+    assert.equal(await sichtbar(seite, "#titel"), true);
+    const titelreihe = [];
+    for (let i = 0; i < 2; ++i) {
+      await seite.keyboard.press("Tab");
+      titelreihe.push(await fokus(seite));
+    }
+    assert.deepEqual(titelreihe, ["Panel2", "Panel1"]);
+    await seite.keyboard.down("Shift");
+    await seite.keyboard.press("Tab");
+    await seite.keyboard.up("Shift");
+    assert.equal(await fokus(seite), "Panel2");
+    await seite.keyboard.press("Tab");
+    await seite.keyboard.press("Tab");
+    assert.notEqual(await fokus(seite), "Panel2", "past Ende, Tab is the browser's: it does not go round the page");
+    assert.notEqual(await fokus(seite), "Panel1");
+  });
+
   await t.test("an error report: its OK or Escape closes it, and the focus goes back", async () => {
     await seite.click("#Panel2");
     await seite.focus("#s_scroll");
@@ -420,7 +488,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
   });
 
   await t.test("Ende ends the program: the clock stops and the page says so", async () => {
-    // Where a screen reader put the focus on "Ende", Return presses it, not "Start".
+    // Where Tab put the focus on "Ende", Return presses it, not "Start".
     await seite.focus("#Panel1");
     await seite.keyboard.press("Enter");
     assert.ok(await sichtbar(seite, "#beendet"));
