@@ -450,6 +450,17 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     await seite.evaluate(() => document.activeElement.blur());
     await seite.keyboard.press("Escape");
     assert.equal(await sichtbar(seite, "#titel"), true);
+    // Which Tab the page took: a listener after the page's own sees whether it kept the browser's.
+    await seite.evaluate(() => {
+      window.tabs = [];
+      let vorher = null; // the focus before the page's own listener moves it
+      const davor = () => (vorher = document.activeElement?.id ?? "");
+      // What the page left to the browser is kept from it here: the focus stays in the page for the tests after this one.
+      const danach = (e) => e.key === "Tab" && (window.tabs.push([vorher, e.defaultPrevented]), e.preventDefault());
+      addEventListener("keydown", davor, true);
+      addEventListener("keydown", danach);
+      window.tabsEnde = () => (removeEventListener("keydown", davor, true), removeEventListener("keydown", danach));
+    });
     const titelreihe = [];
     for (let i = 0; i < 2; ++i) {
       await seite.keyboard.press("Tab");
@@ -461,9 +472,14 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     await seite.keyboard.up("Shift");
     assert.equal(await fokus(seite), "Panel2");
     await seite.keyboard.press("Tab");
+    assert.equal(await fokus(seite), "Panel1");
     await seite.keyboard.press("Tab");
-    assert.notEqual(await fokus(seite), "Panel2", "past Ende, Tab is the browser's: it does not go round the page");
-    assert.notEqual(await fokus(seite), "Panel1");
+    // Past Ende, Tab is the browser's (to its own controls, or round, as the engine has it);
+    // each Tab before it the page's. (WebKitGTK's driver sends Shift+Tab as no "Tab" key.)
+    const tabs = await seite.evaluate(() => (window.tabsEnde(), window.tabs));
+    assert.deepEqual(tabs.at(-1), ["Panel1", false], JSON.stringify(tabs));
+    assert.deepEqual(tabs.slice(0, 2), [["", true], ["Panel2", true]], JSON.stringify(tabs));
+    assert.ok(tabs.slice(0, -1).every(([, genommen]) => genommen) && tabs.length >= 4, JSON.stringify(tabs));
   });
 
   await t.test("an error report: its OK or Escape closes it, and the focus goes back", async () => {
