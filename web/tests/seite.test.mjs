@@ -201,8 +201,33 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     await seite.keyboard.press("Tab");
     await seite.keyboard.up("Shift");
     assert.equal(await fokus(seite), "Panel2s");
-    const mark = await seite.$eval("#Panel2s", (e) => { const st = getComputedStyle(e); return [st.outlineStyle, st.outlineWidth, st.outlineOffset, st.outlineColor]; });
-    assert.deepEqual(mark, ["solid", "2px", "-6px", "rgb(27, 78, 110)"]);
+    // As the screen shows it: across each side of Stop, 2 to 7 px inside its edge, the
+    // darkest pixel stands out from the face by 3 : 1 or more (the window may stand at half
+    // a pixel, which blends the ring's rows); beside it, on Zurück, only the bevels, below that.
+    const bildschirm = async () => { const b = await seite.screenshot({ encoding: "base64" }); return typeof b === "string" ? b : Buffer.from(b).toString("base64"); };
+    const ring = await seite.evaluate(async (png) => {
+      const i = new Image();
+      i.src = "data:image/png;base64," + png;
+      await i.decode();
+      const c = new OffscreenCanvas(i.width, i.height).getContext("2d");
+      c.drawImage(i, 0, 0);
+      const lum = (x, y) => {
+        const d = c.getImageData(Math.round(x), Math.round(y), 1, 1).data;
+        const k = (v) => (v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        return 0.2126 * k(d[0]) + 0.7152 * k(d[1]) + 0.0722 * k(d[2]);
+      };
+      const flaeche = ((0xef / 255 + 0.055) / 1.055) ** 2.4; // the face, #efefef
+      const gegen = (l) => (flaeche + 0.05) / (l + 0.05);
+      const seiten = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect(), mx = r.x + r.width / 2 + 30, my = r.y + r.height / 2;
+        const quer = (f) => Math.min(...[2, 3, 4, 5, 6, 7].map(f));
+        return [quer((d) => lum(r.x + d, my)), quer((d) => lum(r.right - 1 - d, my)), quer((d) => lum(mx, r.y + d)),
+          quer((d) => lum(mx, r.bottom - 1 - d))].map((l) => Math.round(gegen(l) * 100) / 100);
+      };
+      return { stop: seiten("Panel2s"), zurueck: seiten("Beenden") };
+    }, await bildschirm());
+    assert.ok(ring.stop.every((k) => k >= 3), `the mark on Stop, against the face: ${ring.stop}`);
+    assert.ok(ring.zurueck.every((k) => k < 3), `no mark on Zurück: ${ring.zurueck}`);
     // Space and Return press the panel that has the focus, once each, as a button.
     for (const [taste, laeuft] of [[" ", 0], [" ", 1], ["Enter", 0], ["Enter", 1]]) {
       await seite.keyboard.press(taste);
