@@ -15,9 +15,10 @@ function tastenAnbinden({ kern, steuer, stellen, beendet, fenstersache = () => {
   document.body.style.setProperty("--knopfeinzug", kern.M._kw_fokusring(2) + "px");
   steuer.unterstreichen(false);
 
-  // A press anywhere but on a control that takes the focus leaves the focus
-  // where it is: panels, the plot, the title bar, a window behind take none on
-  // the desktop either.
+  // A press of the mouse anywhere but on a check box, a scroll bar or the
+  // report's OK leaves the focus where it is: the mouse presses a panel and
+  // gives it no focus (Tab does), and the plot, the title bar and a window
+  // behind take none, as on the desktop.
   window.addEventListener("mousedown", (e) => {
     if (!(e.target instanceof Element && e.target.closest("input, label, .schieber, #meldung_ok"))) e.preventDefault();
   });
