@@ -189,7 +189,8 @@ Weckplan Kern::weckplan() const {
     return {Weckplan::Art::nach_ms, std::max(verborgen_ms, intervall_ms_)};
 }
 
-Bedeutung Kern::taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache, bool meldung, bool vollbild) const {
+Bedeutung Kern::taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache, bool meldung, bool vollbild,
+                      Gesicht gesicht) const {
     Tastenlage l;
     l.wo = wo;
     l.aktiv = fenster_;
@@ -198,6 +199,7 @@ Bedeutung Kern::taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache s
     l.wert = fokus >= 0 ? wert(fokus) : 0;
     l.sprache = sprache;
     l.vollbild = vollbild;
+    l.gesicht = gesicht;
     return bedeutung(l, t);
 }
 

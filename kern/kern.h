@@ -107,8 +107,9 @@ public:
     // What a key press means in window wo, whose control fokus (-1 none) has
     // the focus; sprache is the language the front end speaks, meldung whether
     // the face shows an error report now (which takes every key itself);
-    // vollbild whether the simulation window fills the screen.
-    Bedeutung taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache, bool meldung, bool vollbild = false) const;
+    // vollbild whether the simulation window fills the screen; gesicht which face asks.
+    Bedeutung taste(Fensterlage wo, int fokus, const Tastendruck& t, Sprache sprache, bool meldung, bool vollbild = false,
+                    Gesicht gesicht = Gesicht::desktop) const;
     // A key or the mouse was pressed in a window of the program; whether the focus mark shows.
     void eingabe(Eingabe e) { fokusmarke_ = fokusmarke_nach(e); }
     bool fokusmarke() const { return fokusmarke_; }

@@ -105,19 +105,33 @@ Bedeutung bedeutung(const Tastenlage& lage, const Tastendruck& t) {
                 return {W::druecken, i};
         return {}; // a letter no panel has: the toolkit's
     }
+    const bool eigen = lage.fokus >= 0 && lage.fokus < steuer_zahl && eintrag(lage.fokus).fenster == lage.wo;
+    const bool betaetigung = t.taste == Taste::eingabe || t.taste == Taste::enter || t.taste == Taste::leertaste;
+    // A panel that has the focus is pressed by Return, Enter and Space, as a button is.
+    if (betaetigung && nur(t) && !t.umschalt && eigen && eintrag(lage.fokus).art == Art::knopf) return {W::druecken, lage.fokus};
     if ((t.taste == Taste::eingabe || t.taste == Taste::enter) && nur(t) && !t.umschalt) {
         for (int i = 0; i < steuer_zahl; ++i)
             if (eintrag(i).fenster == lage.wo && eintrag(i).standard) return {W::druecken, i};
         return {};
     }
     if (t.taste == Taste::tab && nur(t)) {
-        const int ziel = naechster_fokus(lage.wo, lage.fokus, t.umschalt);
-        return ziel < 0 ? Bedeutung{} : Bedeutung{W::fokus, ziel};
+        const std::vector<int> folge = tabfolge(lage.wo);
+        if (folge.empty()) return {};
+        // The page's title window is the page: past its last control, the browser's own controls follow.
+        const int rand = t.umschalt ? folge.front() : folge.back();
+        if (lage.gesicht == Gesicht::seite && lage.wo == Fensterlage::titel && eigen && lage.fokus == rand) return {};
+        return {W::fokus, naechster_fokus(lage.wo, lage.fokus, t.umschalt)};
     }
-    if (t.taste == Taste::escape && lage.wo == Fensterlage::simulation) return {W::geschluckt}; // only "Zurück" leaves it
+    if (t.taste == Taste::escape && lage.wo == Fensterlage::simulation) {
+        // The page's dialog closes by Escape, as its way out does; the desktop's
+        // window, a window of its own, only by "Zurück" and its close command.
+        if (lage.gesicht == Gesicht::seite && nur(t) && !t.umschalt)
+            for (int i = 0; i < steuer_zahl; ++i)
+                if (eintrag(i).fenster == lage.wo && eintrag(i).ausweg) return {W::druecken, i};
+        return {W::geschluckt};
+    }
     // A scroll bar's keys follow its thumb; with any modifier they are the toolkit's.
-    if (lage.fokus >= 0 && eintrag(lage.fokus).fenster == lage.wo && eintrag(lage.fokus).art == Art::schieber && nur(t) &&
-        !t.umschalt) {
+    if (eigen && eintrag(lage.fokus).art == Art::schieber && nur(t) && !t.umschalt) {
         const Steuerelement& s = eintrag(lage.fokus);
         int wert = lage.wert;
         switch (t.taste) {

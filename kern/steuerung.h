@@ -32,7 +32,7 @@ struct Feld {
 enum class Art : std::uint8_t {
     kasten,       // a check box: 0 or 1
     schieber,     // a horizontal scroll bar
-    knopf,        // a panel used as a push button; it takes no focus
+    knopf,        // a panel used as a push button; Tab reaches it, as it does a button
     beschriftung, // a scroll bar's label
     titel,        // the title and its shadow, over the title picture
 };
@@ -46,7 +46,7 @@ struct Steuerelement {
     Art art;
     std::optional<Ereignis> ereignis; // what a change or a press of it is
     int min = 0, max = 0, wert = 0;   // the range and the layout's value
-    int tab = -1;                     // place in its window's Tab order; -1: takes no focus by Tab
+    int tab = -1;                     // place in its window's Tab order (see below); -1: takes no focus by Tab
     const char* text = "";            // caption, in German (the layouts' language); a scroll bar's name
     char kuerzel = 0;                 // access letter in German, 'A' to 'Z'; 0 none
     int kuerzelstelle = -1;           // which letter of the German caption it underlines, -1 the first fit
@@ -57,6 +57,9 @@ struct Steuerelement {
     // A scroll bar's steps: an arrow's click (and an arrow key), a click into
     // the track (and Page Up/Down), and a notch of the mouse wheel.
     int schritt = 0, seite = 0, raste = 0;
+    // The way out of a window that is a dialog (the page's simulation window):
+    // Escape presses it there, as every modal dialog of the web closes by Escape.
+    bool ausweg = false;
 };
 
 // The scroll bars' steps. A notch of the wheel asks for raste steps; the
@@ -64,6 +67,15 @@ struct Steuerelement {
 // there a notch moves it one step, while the page moves it all three.
 inline constexpr int schieber_schritt = 1, schieber_seite = 1, schieber_raste = 3;
 
+// The Tab order (the column after the layout's value) is the order in which a
+// sighted person reads each window, from the top down: in the simulation
+// window the check boxes and scroll bars of the panel as its layout orders them
+// (0 to 6; a test build's check box below "Reflexion" takes 7), then its
+// buttons from the top of the stack down, "System Schwarmmitte" to "Zurück"
+// (8 to 12), so that the way out comes last, where a dialog's closing button
+// stands; in the title window "Start", then "Ende", left to right. Tab goes
+// round a window; the page's title window, which is the page, hands the Tab
+// past its last control (and Shift+Tab before its first) on to the browser.
 inline constexpr auto steuerelemente = std::to_array<Steuerelement>({
     {"CheckBox1", Fensterlage::simulation, Art::kasten, Ereignis::netz_box, 0, 1, 0, 0, "Netz zeichnen", 0, -1, false, false, schwarz, {16, 8, 121, 17}},
     {"schwarmbox", Fensterlage::simulation, Art::kasten, Ereignis::schwarm_box, 0, 1, 1, 1, "Schwarm", 0, -1, false, false, schwarz, {16, 32, 97, 17}},
@@ -76,16 +88,16 @@ inline constexpr auto steuerelemente = std::to_array<Steuerelement>({
     {"interaktion", Fensterlage::simulation, Art::kasten, Ereignis::interaktion_box, 0, 1, 0, 4, "Interaktion", 0, -1, false, false, schwarz, {24, 240, 97, 17}},
     {"reflexionsbox", Fensterlage::simulation, Art::kasten, Ereignis::reflexion_box, 0, 1, 1, 6, "Reflexion", 0, -1, false, false, schwarz, {24, 272, 97, 17}},
     // The panel's buttons, from its bottom up: stacked there while the panel is beside the plot.
-    {"Beenden", Fensterlage::simulation, Art::knopf, Ereignis::zurueck_panel, 0, 0, 0, -1, "Zurück", 'Z', -1, false, false, schwarz, {1, 543, 183, 41}},
-    {"Panel2", Fensterlage::simulation, Art::knopf, Ereignis::stop_panel, 0, 0, 0, -1, "Stop", 'S', -1, false, true, schwarz, {1, 502, 183, 41}},
-    {"zeichenpanel", Fensterlage::simulation, Art::knopf, Ereignis::zeichen_panel, 0, 0, 0, -1, "Schwarm zeichnen", 'E', -1, false, false, schwarz, {1, 461, 183, 41}},
-    {"generatorpanel", Fensterlage::simulation, Art::knopf, Ereignis::generator_panel, 0, 0, 0, -1, "Schwarm generieren", 'G', -1, false, false, schwarz, {1, 420, 183, 41}},
-    {"mittepanel", Fensterlage::simulation, Art::knopf, Ereignis::mitte_panel, 0, 0, 0, -1, "System Schwarmmitte", 'M', 14, false, false, schwarz, {1, 379, 183, 41}},
+    {"Beenden", Fensterlage::simulation, Art::knopf, Ereignis::zurueck_panel, 0, 0, 0, 12, "Zurück", 'Z', -1, false, false, schwarz, {1, 543, 183, 41}, 0, 0, 0, true},
+    {"Panel2", Fensterlage::simulation, Art::knopf, Ereignis::stop_panel, 0, 0, 0, 11, "Stop", 'S', -1, false, true, schwarz, {1, 502, 183, 41}},
+    {"zeichenpanel", Fensterlage::simulation, Art::knopf, Ereignis::zeichen_panel, 0, 0, 0, 10, "Schwarm zeichnen", 'E', -1, false, false, schwarz, {1, 461, 183, 41}},
+    {"generatorpanel", Fensterlage::simulation, Art::knopf, Ereignis::generator_panel, 0, 0, 0, 9, "Schwarm generieren", 'G', -1, false, false, schwarz, {1, 420, 183, 41}},
+    {"mittepanel", Fensterlage::simulation, Art::knopf, Ereignis::mitte_panel, 0, 0, 0, 8, "System Schwarmmitte", 'M', 14, false, false, schwarz, {1, 379, 183, 41}},
     // The title window: the shadow first, the title painted over it.
     {"Label2", Fensterlage::titel, Art::titel, std::nullopt, 0, 0, 0, -1, "Dirizodivi Kwiekreigen", 0, -1, false, false, gelb, {40, 16, 646, 73}},
     {"Label1", Fensterlage::titel, Art::titel, std::nullopt, 0, 0, 0, -1, "Dirizodivi Kwiekreigen", 0, -1, false, false, blau, {44, 14, 646, 73}},
-    {"Panel2", Fensterlage::titel, Art::knopf, Ereignis::start_panel, 0, 0, 0, -1, "Start", 'S', -1, true, false, schwarz, {40, 487, 193, 41}},
-    {"Panel1", Fensterlage::titel, Art::knopf, Ereignis::ende_panel, 0, 0, 0, -1, "Ende", 'E', -1, false, false, schwarz, {504, 487, 193, 41}},
+    {"Panel2", Fensterlage::titel, Art::knopf, Ereignis::start_panel, 0, 0, 0, 0, "Start", 'S', -1, true, false, schwarz, {40, 487, 193, 41}},
+    {"Panel1", Fensterlage::titel, Art::knopf, Ereignis::ende_panel, 0, 0, 0, 1, "Ende", 'E', -1, false, false, schwarz, {504, 487, 193, 41}},
 #ifdef KWIEK_PRUEFKASTEN
     // A test build's check box, in no stored layout: the faces build it from
     // this row alone. Its caption reads alike in every language.
@@ -142,6 +154,7 @@ enum class Taste : std::uint8_t {
     enter,     // Enter of the number block
     tab,
     escape,
+    leertaste, // Space
     links,
     rechts,
     hoch,
@@ -165,8 +178,8 @@ struct Tastendruck {
 struct Bedeutung {
     enum class Was : std::uint8_t {
         nichts,     // not the program's: the toolkit may use it (a check box's Space, the browser's own keys)
-        geschluckt, // the program's, and nothing happens (Escape in the simulation window; a window behind a modal one)
-        druecken,   // press the panel steuer, as a click does
+        geschluckt, // the program's, and nothing happens (Escape in the desktop's simulation window; a window behind a modal one)
+        druecken,   // press the panel steuer, as a click does (its keys, or Return or Space while it has the focus)
         stellen,    // set the scroll bar steuer to wert, as a drag does
         fokus,      // the focus to steuer
         vollbild,   // the simulation window to fullscreen (wert 1) or back from it (0)
@@ -180,6 +193,8 @@ struct Bedeutung {
     friend constexpr bool operator==(const Bedeutung&, const Bedeutung&) = default;
 };
 
+enum class Gesicht : std::uint8_t { desktop, seite };
+
 // Where the press happens: the window that has it, the one that shows on top
 // (the simulation window is modal over the title window), whether an error
 // report is up (it takes every key itself), which control has the focus (-1
@@ -192,15 +207,19 @@ struct Tastenlage {
     int wert = 0;
     Sprache sprache = Sprache::de;
     bool vollbild = false; // the simulation window fills the screen
+    // Which face asks: the desktop's simulation window is a window of its own,
+    // the page's a modal dialog over the page, and the page's title window is
+    // the page itself.
+    Gesicht gesicht = Gesicht::desktop;
 };
 
 Bedeutung bedeutung(const Tastenlage& lage, const Tastendruck& t);
 
 // ---- the focus
 
-// The first control of a window in Tab order, -1 for a window without one
-// (the title window: its panels take no focus). A window that shows starts
-// there, every time, and "Zurück" leaves the title window with it.
+// The first control of a window in Tab order, -1 for a window without one. A
+// window that shows starts there, every time, and "Zurück" leaves the title
+// window with it ("Start").
 int erster_fokus(Fensterlage f);
 // Tab and Shift+Tab: the next control in Tab order, round from the last to
 // the first; from outside the window's controls the first (the last backwards).
@@ -222,6 +241,17 @@ inline constexpr int fokusbreite = 2;
 constexpr Feld fokusring(const Feld& f) {
     constexpr int a = fokusabstand + fokusbreite;
     return {f.x - a, f.y - a, f.breite + 2 * a, f.hoehe + 2 * a};
+}
+// A panel's mark lies inside it, on its inner bevel, just within its border
+// and outer bevel: the panels stand edge to edge, and along the panel's own
+// edge, with no face between them for a ring outside; the caption, inside both
+// bevels, stays clear of it. Its outer edge this far inside the panel's edge:
+inline constexpr int knopf_fokuseinzug = 1 + 3;
+// The ring's outer edge round a control of kind a at field f.
+constexpr Feld fokusring(Art a, const Feld& f) {
+    if (a != Art::knopf) return fokusring(f);
+    constexpr int e = knopf_fokuseinzug;
+    return {f.x + e, f.y + e, f.breite - 2 * e, f.hoehe - 2 * e};
 }
 
 } // namespace kwiek

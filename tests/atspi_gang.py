@@ -260,9 +260,12 @@ try:
         pruefe(tasten_von(finde(dialog, "push button", name)) == "Alt+" + b, "%s's key: Alt+%s" % (name, b))
     pruefe(len(set(tasten.values())) == len(tasten), "no two panels of the simulation window share a letter")
 
-    # Tab walks the check boxes and scroll bars in the layout's order; each focus event names its control.
+    # Tab walks every control in the table's order, the panels last, round to the first;
+    # each focus event names its control.
     reihe = [("check box", t(S, "Schwarm")), ("scroll bar", t(S, "v- Masstab")), ("scroll bar", t(S, "s- Masstab")),
              ("check box", t(S, "Interaktion")), ("scroll bar", t(S, "dt")), ("check box", t(S, "Reflexion")),
+             ("push button", t(S, "System Schwarmmitte")), ("push button", t(S, "Schwarm generieren")),
+             ("push button", t(S, "Schwarm zeichnen")), ("push button", t(S, "Stop")), ("push button", t(S, "Zurück")),
              ("check box", netz)]
     s_masstab = t(S, "s- Masstab")
     gang = []
@@ -319,6 +322,14 @@ try:
     pruefe(any(e[2] == "dialog" for e in seit(n, "window:deactivate")), "the simulation window is left")
     pruefe("showing" not in zustaende(dialog) and "modal" not in zustaende(dialog), "and it no longer shows")
     pruefe("active" in zustaende(titel), "the title window is active")
+    pruefe(warte(lambda: ("push button", start) in [(e[2], e[3]) for e in seit(n, "focus:")]),
+           "the focus is back on \"%s\", and the reader is told" % start)
+    # Tab in the title window: "Ende", then round to "Start".
+    for name in (ende_knopf, start):
+        n = len(ereignisse)
+        taste("Tab")
+        pruefe(warte(lambda: ("push button", name) in [(e[2], e[3]) for e in seit(n, "focus:")]),
+               "Tab: focus on push button \"%s\"" % name)
 
     print("\nthe events of the walk, as a screen reader hears them:")
     for e in ereignisse:

@@ -106,7 +106,7 @@ private slots:
                 QCOMPARE(k->steuer(), i);
                 QCOMPARE(k->sprache(), s);
                 QCOMPARE(k->umschalter(), e.umschalter);
-                QCOMPARE(k->focusPolicy(), Qt::NoFocus);
+                QCOMPARE(k->focusPolicy(), e.tab >= 0 ? Qt::TabFocus : Qt::NoFocus); // Tab only: the mouse presses it
                 QCOMPARE(k->unterstrichen(), unterstrichen(i, s));
                 break;
             }

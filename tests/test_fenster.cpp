@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(w->geometry(), geometrie);
         if (auto* knopf = qobject_cast<Tafelknopf*>(w)) {
             QCOMPARE(knopf->caption(), text);
-            QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(knopf->focusPolicy(), Qt::TabFocus); // Tab reaches it; the mouse presses it and leaves the focus
         } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
             QCOMPARE(box->text(), text);
             QCOMPARE(QFontInfo(box->font()).pixelSize(), 13);
@@ -291,14 +291,21 @@ private slots:
     void tabReihenfolge() {
         Programm p;
         TKwiekform& k = p.kwiekform;
-        const QList<QWidget*> soll = {k.CheckBox1, k.schwarmbox, k.v_scroll, k.s_scroll, k.interaktion, k.dt_scroll, k.reflexionsbox};
-        QList<QWidget*> ist;
-        QWidget* w = k.CheckBox1;
-        do {
-            if (w->focusPolicy() & Qt::TabFocus) ist.append(w);
-            w = w->nextInFocusChain();
-        } while (w != k.CheckBox1 && ist.size() < 20);
-        QCOMPARE(ist, soll);
+        Tkwiektitelform& t = p.kwiektitelform;
+        // as each window reads from the top down, the panels last; the title's left to right
+        const QList<QList<QWidget*>> reihen = {
+            {k.CheckBox1, k.schwarmbox, k.v_scroll, k.s_scroll, k.interaktion, k.dt_scroll, k.reflexionsbox, k.mittepanel,
+             k.generatorpanel, k.zeichenpanel, k.Panel2, k.Beenden},
+            {t.Panel2, t.Panel1}};
+        for (const QList<QWidget*>& soll : reihen) {
+            QList<QWidget*> ist;
+            QWidget* w = soll.first();
+            do {
+                if (w->focusPolicy() & Qt::TabFocus) ist.append(w);
+                w = w->nextInFocusChain();
+            } while (w != soll.first() && ist.size() < 20);
+            QCOMPARE(ist, soll);
+        }
     }
 
     void titelfenster() {
@@ -827,14 +834,14 @@ private slots:
               "scroll bar \"v- Masstab\" value 10", "scroll bar \"s- Masstab\" value 10", "scroll bar \"dt\" value 10",
               "label \"v- Masstab\"", "image \"Schwarm\" (Fünfzig Vögel"})
             QVERIFY2(hat(simulation, QString::fromUtf8(z)), z);
-        // Nothing a person can use goes nameless, and the panels still take no focus.
+        // Nothing a person can use goes nameless, and the panels take the focus (by Tab).
         for (const QStringList* baum : {&titel, &simulation})
             for (const QString& z : *baum)
                 if (z.contains(QLatin1String("button")) || z.contains(QLatin1String("box")) || z.contains(QLatin1String("bar")) ||
                     z.contains(QLatin1String("image")))
                     QVERIFY2(!z.contains(QLatin1String("\"\"")), qPrintable(z));
-        QVERIFY(!QAccessible::queryAccessibleInterface(p.kwiekform.Panel2)->state().focusable);
-        QCOMPARE(p.kwiekform.Panel2->focusPolicy(), Qt::NoFocus);
+        QVERIFY(QAccessible::queryAccessibleInterface(p.kwiekform.Panel2)->state().focusable);
+        QVERIFY(QAccessible::queryAccessibleInterface(p.kwiektitelform.Panel1)->state().focusable);
         // A value set by a screen reader moves the scroll bar as the mouse does.
         QAccessible::queryAccessibleInterface(p.kwiekform.s_scroll)->valueInterface()->setCurrentValue(20);
         QCOMPARE(p.kern.zustand().xmax, 20.0);

@@ -70,7 +70,8 @@ TEST(Fenstertasten, Bedeutung) {
         {"Ctrl+Shift+F10: not the program's", S, S, false, false, nullptr, druck(Taste::f10, {.strg = true, .umschalt = true}), {}},
         {"the Menu key in the title", T, T, false, false, nullptr, druck(Taste::menue), {}},
         {"Right on a scroll bar in fullscreen", S, S, false, true, "v_scroll", druck(Taste::rechts), {W::stellen, v, 11}},
-        {"Tab in fullscreen", S, S, false, true, "reflexionsbox", druck(Taste::tab), {W::fokus, box}},
+        {"Tab in fullscreen", S, S, false, true, "reflexionsbox", druck(Taste::tab), {W::fokus, steuer_nummer(S, "mittepanel")}},
+        {"Tab in fullscreen round", S, S, false, true, "Beenden", druck(Taste::tab), {W::fokus, box}},
     };
     for (const Fall& f : faelle) {
         Tastenlage l;

@@ -49,12 +49,8 @@ TEST(Steuerung, JedesSteuerelementEinmalUndImBereich) {
         EXPECT_LE(s.min, s.wert) << s.name;
         EXPECT_LE(s.wert, s.max) << s.name;
         EXPECT_EQ(s.ereignis.has_value(), s.art != Art::beschriftung && s.art != Art::titel) << s.name;
-        if (s.art == Art::knopf) {
-            EXPECT_EQ(s.tab, -1) << s.name << ": the panels take no focus";
-        }
-        if (s.art == Art::kasten || s.art == Art::schieber) {
-            EXPECT_GE(s.tab, 0) << s.name;
-        }
+        // Tab reaches every control that does something, the panels too; labels and titles none
+        EXPECT_EQ(s.tab >= 0, s.art == Art::kasten || s.art == Art::schieber || s.art == Art::knopf) << s.name;
         if (s.ereignis) {
             EXPECT_EQ(steuer_fuer(*s.ereignis), &s) << s.name;
         }
@@ -64,6 +60,17 @@ TEST(Steuerung, JedesSteuerelementEinmalUndImBereich) {
     for (const Steuerelement& s : steuerelemente) standard += s.standard;
     EXPECT_EQ(standard, 1);
     EXPECT_TRUE(steuer(T, "Panel2").standard);
+    // one way out, "Zurück", in the simulation window
+    int ausweg = 0;
+    for (const Steuerelement& s : steuerelemente) ausweg += s.ausweg;
+    EXPECT_EQ(ausweg, 1);
+    EXPECT_TRUE(steuer(S, "Beenden").ausweg);
+    // no two controls of a window share a place in its Tab order
+    std::set<std::pair<int, int>> plaetze;
+    for (const Steuerelement& s : steuerelemente)
+        if (s.tab >= 0) {
+            EXPECT_TRUE(plaetze.insert({int(s.fenster), s.tab}).second) << s.name << " at " << s.tab;
+        }
     // the layout's values as the core starts with them
     const Bedienung b;
     EXPECT_EQ(b.wert(Ereignis::netz_box), 0);
@@ -155,7 +162,7 @@ TEST(Steuerung, StellenUndDrueckenNachDerTabelle) {
     EXPECT_EQ(a.werte[static_cast<std::size_t>(stop)], 0);
     EXPECT_EQ(a.weckplan, k.weckplan());
     EXPECT_EQ(a.weckplan.art, Weckplan::Art::nach_ms);
-    // "Start": the window shows, the focus on its first control; "Zurück": back, the title's (none)
+    // "Start": the window shows, the focus on its first control; "Zurück": back, the title's first
     a = k.druecken(nr(T, "Panel2"));
     EXPECT_TRUE(a.anzeigen);
     EXPECT_EQ(a.fokus, std::optional<int>(erster_fokus(S)));
@@ -164,7 +171,7 @@ TEST(Steuerung, StellenUndDrueckenNachDerTabelle) {
     EXPECT_EQ(a.fokus, std::nullopt); // a change of a value leaves the focus where it is
     a = k.druecken(nr(S, "Beenden"));
     EXPECT_TRUE(a.schliessen);
-    EXPECT_EQ(a.fokus, std::optional<int>(-1));
+    EXPECT_EQ(a.fokus, std::optional<int>(nr(T, "Panel2"))); // on "Start"
     EXPECT_EQ(k.wecken(1'000'000'000).fokus, std::nullopt);
     // a label sends nothing; a number outside the table neither
     const std::uint64_t fassung = k.leinwand().fassung();
@@ -251,6 +258,22 @@ TEST(Steuerung, Tasten) {
         {"Alt+S under an error report", S, S, true, nullptr, 0, Sprache::de, alt('S'), {W::geschluckt}},
         {"Escape in the simulation", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::escape), {W::geschluckt}},
         {"Escape in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::escape), {}},
+        {"Escape on a panel", S, S, false, "Panel2", 0, Sprache::de, taste(Taste::escape), {W::geschluckt}},
+        // a panel that has the focus: Return, Enter and Space press it, as a button
+        {"Return on Stop", S, S, false, "Panel2", 0, Sprache::de, taste(Taste::eingabe), {W::druecken, nr(S, "Panel2")}},
+        {"Enter on Zurück", S, S, false, "Beenden", 0, Sprache::de, taste(Taste::enter), {W::druecken, nr(S, "Beenden")}},
+        {"Space on Schwarmmitte", S, S, false, "mittepanel", 0, Sprache::de, taste(Taste::leertaste), {W::druecken, nr(S, "mittepanel")}},
+        {"Return on Ende, not Start", T, T, false, "Panel1", 0, Sprache::de, taste(Taste::eingabe), {W::druecken, nr(T, "Panel1")}},
+        {"Space on Ende", T, T, false, "Panel1", 0, Sprache::de, taste(Taste::leertaste), {W::druecken, nr(T, "Panel1")}},
+        {"Space on Start", T, T, false, "Panel2", 0, Sprache::de, taste(Taste::leertaste), {W::druecken, nr(T, "Panel2")}},
+        {"Space with nothing focused in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::leertaste), {}},
+        {"Space on a check box: the toolkit's", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::leertaste), {}},
+        {"Space on a scroll bar", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::leertaste), {}},
+        {"Shift+Space on Stop", S, S, false, "Panel2", 0, Sprache::de, taste(Taste::leertaste, false, true), {}},
+        {"Ctrl+Return on Stop", S, S, false, "Panel2", 0, Sprache::de, taste(Taste::eingabe, false, false, true), {}},
+        {"Alt+Return on Stop", S, S, false, "Panel2", 0, Sprache::de, taste(Taste::eingabe, true), {}},
+        {"Space on Stop behind an error report", S, S, true, "Panel2", 0, Sprache::de, taste(Taste::leertaste), {W::geschluckt}},
+        {"Return on Start behind the modal window", T, S, false, "Panel2", 0, Sprache::de, taste(Taste::eingabe), {W::geschluckt}},
         // the scroll bars' keys follow the thumb
         {"Left", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::links), {W::stellen, v, 9}},
         {"Up", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::hoch), {W::stellen, v, 9}},
@@ -266,14 +289,21 @@ TEST(Steuerung, Tasten) {
         {"Shift+Left: the toolkit's", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::links, false, true), {}},
         {"Ctrl+Left: the toolkit's", S, S, false, "v_scroll", 10, Sprache::de, taste(Taste::links, false, false, true), {}},
         {"Left on a check box", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::links), {}},
-        // Tab goes round the window's controls
+        // Tab goes round the window's controls, the panels too
         {"Tab", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::tab), {W::fokus, nr(S, "schwarmbox")}},
         {"Tab from s_scroll", S, S, false, "s_scroll", 10, Sprache::de, taste(Taste::tab), {W::fokus, nr(S, "interaktion")}},
-        {"Tab from the last", S, S, false, "reflexionsbox", 1, Sprache::de, taste(Taste::tab), {W::fokus, box}},
+        {"Tab from the last box", S, S, false, "reflexionsbox", 1, Sprache::de, taste(Taste::tab), {W::fokus, nr(S, "mittepanel")}},
+        {"Tab from Stop", S, S, false, "Panel2", 0, Sprache::de, taste(Taste::tab), {W::fokus, nr(S, "Beenden")}},
+        {"Tab from the last", S, S, false, "Beenden", 0, Sprache::de, taste(Taste::tab), {W::fokus, box}},
         {"Shift+Tab from the first", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::tab, false, true),
+         {W::fokus, nr(S, "Beenden")}},
+        {"Shift+Tab from the first panel", S, S, false, "mittepanel", 0, Sprache::de, taste(Taste::tab, false, true),
          {W::fokus, nr(S, "reflexionsbox")}},
         {"Tab from nothing", S, S, false, nullptr, 0, Sprache::de, taste(Taste::tab), {W::fokus, box}},
-        {"Tab in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::tab), {}},
+        {"Tab in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::tab), {W::fokus, nr(T, "Panel2")}},
+        {"Tab from Start", T, T, false, "Panel2", 0, Sprache::de, taste(Taste::tab), {W::fokus, nr(T, "Panel1")}},
+        {"Tab from Ende, round", T, T, false, "Panel1", 0, Sprache::de, taste(Taste::tab), {W::fokus, nr(T, "Panel2")}},
+        {"Shift+Tab in the title", T, T, false, nullptr, 0, Sprache::de, taste(Taste::tab, false, true), {W::fokus, nr(T, "Panel1")}},
         {"Alt+Tab", S, S, false, "CheckBox1", 0, Sprache::de, taste(Taste::tab, true), {}},
     };
     for (const Fall& f : faelle) {
@@ -309,20 +339,97 @@ TEST(Steuerung, TasteAusDemZustandDesKerns) {
 
 TEST(Steuerung, Fokus) {
     EXPECT_EQ(erster_fokus(S), nr(S, "CheckBox1"));
-    EXPECT_EQ(erster_fokus(T), -1); // the title's panels take no focus
+    EXPECT_EQ(erster_fokus(T), nr(T, "Panel2")); // "Start"
     EXPECT_EQ(Kern::fokus_beim_zeigen(S), nr(S, "CheckBox1"));
-    // the layout's Tab order, round
-    const std::vector<const char*> reihe = {"CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox"};
-    for (std::size_t i = 0; i < reihe.size(); ++i) {
-        const int jetzt = nr(S, reihe[i]);
-        EXPECT_EQ(naechster_fokus(S, jetzt, false), nr(S, reihe[(i + 1) % reihe.size()])) << reihe[i];
-        EXPECT_EQ(naechster_fokus(S, jetzt, true), nr(S, reihe[(i + reihe.size() - 1) % reihe.size()])) << reihe[i];
-    }
+    EXPECT_EQ(Kern::fokus_beim_zeigen(T), nr(T, "Panel2"));
+    // each window's Tab order, round: as the window reads, from the top down, the panels last
+    const std::vector<std::pair<Fensterlage, std::vector<const char*>>> reihen = {
+        {S, {"CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox", "mittepanel",
+             "generatorpanel", "zeichenpanel", "Panel2", "Beenden"}},
+        {T, {"Panel2", "Panel1"}},
+    };
+    for (const auto& [f, reihe] : reihen)
+        for (std::size_t i = 0; i < reihe.size(); ++i) {
+            const int jetzt = nr(f, reihe[i]);
+            EXPECT_EQ(naechster_fokus(f, jetzt, false), nr(f, reihe[(i + 1) % reihe.size()])) << reihe[i];
+            EXPECT_EQ(naechster_fokus(f, jetzt, true), nr(f, reihe[(i + reihe.size() - 1) % reihe.size()])) << reihe[i];
+        }
     // after an error report: where it was, while that is the active window's
     EXPECT_EQ(fokus_nach_meldung(S, nr(S, "dt_scroll")), nr(S, "dt_scroll"));
     EXPECT_EQ(fokus_nach_meldung(S, -1), nr(S, "CheckBox1"));
-    EXPECT_EQ(fokus_nach_meldung(S, nr(S, "Panel2")), nr(S, "CheckBox1")); // a panel never had it
-    EXPECT_EQ(fokus_nach_meldung(T, nr(S, "dt_scroll")), -1);              // "Zurück" came meanwhile
+    EXPECT_EQ(fokus_nach_meldung(S, nr(S, "Panel2")), nr(S, "Panel2")); // a panel holds it as well
+    EXPECT_EQ(fokus_nach_meldung(S, nr(T, "Panel1")), nr(S, "CheckBox1")); // the other window's
+    EXPECT_EQ(fokus_nach_meldung(T, nr(S, "dt_scroll")), nr(T, "Panel2")); // "Zurück" came meanwhile
+}
+
+// The page asks as the page: its simulation window is a dialog, which Escape
+// closes as its way out does (in fullscreen, Escape first leaves that), and
+// its title window is the page, whose Tab hands on to the browser past its ends.
+TEST(Steuerung, TastenDerSeite) {
+    struct Fall {
+        const char* was;
+        Fensterlage wo, aktiv;
+        const char* fokus;
+        bool vollbild;
+        Gesicht gesicht;
+        Tastendruck t;
+        Bedeutung soll;
+    };
+    const Gesicht D = Gesicht::desktop, P = Gesicht::seite;
+    const int zurueck = nr(S, "Beenden");
+    const Fall faelle[] = {
+        {"Escape in the page's dialog", S, S, "CheckBox1", false, P, taste(Taste::escape), {W::druecken, zurueck}},
+        {"Escape with nothing focused", S, S, nullptr, false, P, taste(Taste::escape), {W::druecken, zurueck}},
+        {"Escape on Stop", S, S, "Panel2", false, P, taste(Taste::escape), {W::druecken, zurueck}},
+        {"Escape in the page's fullscreen", S, S, "CheckBox1", true, P, taste(Taste::escape), {W::vollbild, -1, 0}},
+        {"Shift+Escape in the page's dialog", S, S, "CheckBox1", false, P, taste(Taste::escape, false, true), {W::geschluckt}},
+        {"Alt+Escape in the page's dialog", S, S, "CheckBox1", false, P, taste(Taste::escape, true), {W::geschluckt}},
+        {"Escape on the title page", T, T, "Panel2", false, P, taste(Taste::escape), {}},
+        {"Escape in the desktop's window", S, S, "CheckBox1", false, D, taste(Taste::escape), {W::geschluckt}},
+        {"Escape in the desktop's fullscreen", S, S, "CheckBox1", true, D, taste(Taste::escape), {W::vollbild, -1, 0}},
+        // the title page: Tab from the document to "Start", past "Ende" to the browser
+        {"Tab into the title page", T, T, nullptr, false, P, taste(Taste::tab), {W::fokus, nr(T, "Panel2")}},
+        {"Tab from Start", T, T, "Panel2", false, P, taste(Taste::tab), {W::fokus, nr(T, "Panel1")}},
+        {"Tab from Ende: the browser's", T, T, "Panel1", false, P, taste(Taste::tab), {}},
+        {"Shift+Tab from Start: the browser's", T, T, "Panel2", false, P, taste(Taste::tab, false, true), {}},
+        {"Shift+Tab from Ende", T, T, "Panel1", false, P, taste(Taste::tab, false, true), {W::fokus, nr(T, "Panel2")}},
+        {"Shift+Tab into the title page", T, T, nullptr, false, P, taste(Taste::tab, false, true), {W::fokus, nr(T, "Panel1")}},
+        {"Tab from Ende on the desktop, round", T, T, "Panel1", false, D, taste(Taste::tab), {W::fokus, nr(T, "Panel2")}},
+        // the page's dialog is modal: Tab goes round it
+        {"Tab from Zurück in the page's dialog", S, S, "Beenden", false, P, taste(Taste::tab), {W::fokus, nr(S, "CheckBox1")}},
+        {"Shift+Tab from the first in the page's dialog", S, S, "CheckBox1", false, P, taste(Taste::tab, false, true),
+         {W::fokus, zurueck}},
+        {"Space on Stop in the page", S, S, "Panel2", false, P, taste(Taste::leertaste), {W::druecken, nr(S, "Panel2")}},
+    };
+    // a focus the face names in the other window presses nothing here
+    {
+        Tastenlage l;
+        l.wo = l.aktiv = S;
+        l.fokus = nr(T, "Panel1");
+        EXPECT_EQ(bedeutung(l, taste(Taste::leertaste)), Bedeutung{});
+    }
+    for (const Fall& f : faelle) {
+        Tastenlage l;
+        l.wo = f.wo;
+        l.aktiv = f.aktiv;
+        l.fokus = f.fokus ? nr(f.wo, f.fokus) : -1;
+        l.vollbild = f.vollbild;
+        l.gesicht = f.gesicht;
+        EXPECT_EQ(bedeutung(l, f.t), f.soll) << f.was << ": was " << int(bedeutung(l, f.t).was) << " steuer " << bedeutung(l, f.t).steuer;
+    }
+    // the core's own answer passes the face on
+    Fehlergrenze grenze;
+    Kern k(grenze, {[] { return 0u; }});
+    k.erschaffen(Bedienung{});
+    k.ereignis(Ereignis::start_panel);
+    EXPECT_EQ(k.taste(S, -1, taste(Taste::escape), Sprache::de, false, false, P), (Bedeutung{W::druecken, zurueck}));
+    EXPECT_EQ(k.taste(S, -1, taste(Taste::escape), Sprache::de, false), Bedeutung{W::geschluckt});
+    // and "Zurück" sends the focus to "Start"
+    const Antwort a = k.druecken(zurueck);
+    EXPECT_TRUE(a.schliessen);
+    EXPECT_EQ(a.fokus, std::optional<int>(nr(T, "Panel2")));
+    const Antwort b = k.ereignis(Ereignis::start_panel);
+    EXPECT_EQ(b.fokus, std::optional<int>(nr(S, "CheckBox1")));
 }
 
 TEST(Steuerung, FokusmarkeNachDerLetztenEingabe) {
@@ -443,8 +550,8 @@ void pruefe(Fensterlage f, const Lage& l, Groesse g, const Schriftmasse& m) {
             if (a >= b) continue;
             const Steuerelement &sa = steuerelemente[a], &sb = steuerelemente[b];
             if (sa.art == Art::titel && sb.art == Art::titel) continue; // the shadow is meant to lie under the title
-            // A control that takes focus keeps its mark's ring free as well.
-            const Feld fa = sa.tab >= 0 ? fokusring(l.felder[a]) : l.felder[a];
+            // A control that takes focus keeps its mark's ring free as well (a panel's lies inside it).
+            const Feld fa = sa.tab >= 0 ? fokusring(sa.art, l.felder[a]) : l.felder[a];
             EXPECT_FALSE(fa.schneidet(l.felder[b])) << wo << ": " << sa.name << " over " << sb.name;
             EXPECT_FALSE(l.felder[a].schneidet(l.felder[b])) << wo << ": " << sa.name << " over " << sb.name;
         }

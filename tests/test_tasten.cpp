@@ -86,31 +86,49 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("taste");
         QTest::addColumn<int>("modifikator");
-        QTest::newRow("Start Return") << true << "Start" << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("Start Enter") << true << "Start" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow("Start Alt+S") << true << "Start" << int(Qt::Key_S) << int(Qt::AltModifier);
-        QTest::newRow("Ende Alt+E") << true << "Ende" << int(Qt::Key_E) << int(Qt::AltModifier);
-        QTest::newRow("System Schwarmmitte Alt+M") << false << "System Schwarmmitte" << int(Qt::Key_M) << int(Qt::AltModifier);
-        QTest::newRow("Schwarm generieren Alt+G") << false << "Schwarm generieren" << int(Qt::Key_G) << int(Qt::AltModifier);
-        QTest::newRow("Schwarm zeichnen Alt+E") << false << "Schwarm zeichnen" << int(Qt::Key_E) << int(Qt::AltModifier);
-        QTest::newRow("Stop Alt+S") << false << "Stop" << int(Qt::Key_S) << int(Qt::AltModifier);
-        QTest::newRow(QString::fromUtf8("Zurück Alt+Z").toUtf8()) << false << QString::fromUtf8("Zurück") << int(Qt::Key_Z) << int(Qt::AltModifier);
+        QTest::addColumn<bool>("fokussiert"); // the panel has the focus (Tab brought it there)
+        QTest::newRow("Start Return") << true << "Start" << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+        QTest::newRow("Start Enter") << true << "Start" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+        QTest::newRow("Start Alt+S") << true << "Start" << int(Qt::Key_S) << int(Qt::AltModifier) << false;
+        QTest::newRow("Ende Alt+E") << true << "Ende" << int(Qt::Key_E) << int(Qt::AltModifier) << false;
+        QTest::newRow("System Schwarmmitte Alt+M") << false << "System Schwarmmitte" << int(Qt::Key_M) << int(Qt::AltModifier) << false;
+        QTest::newRow("Schwarm generieren Alt+G") << false << "Schwarm generieren" << int(Qt::Key_G) << int(Qt::AltModifier) << false;
+        QTest::newRow("Schwarm zeichnen Alt+E") << false << "Schwarm zeichnen" << int(Qt::Key_E) << int(Qt::AltModifier) << false;
+        QTest::newRow("Stop Alt+S") << false << "Stop" << int(Qt::Key_S) << int(Qt::AltModifier) << false;
+        QTest::newRow(QString::fromUtf8("Zurück Alt+Z").toUtf8()) << false << QString::fromUtf8("Zurück") << int(Qt::Key_Z) << int(Qt::AltModifier) << false;
+        // a panel that has the focus: Return, Enter and Space, as a button
+        QTest::newRow("Start Space, focused") << true << "Start" << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("Ende Return, focused") << true << "Ende" << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("Ende Space, focused") << true << "Ende" << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("System Schwarmmitte Space, focused") << false << "System Schwarmmitte" << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("Schwarm generieren Return, focused") << false << "Schwarm generieren" << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("Schwarm zeichnen Enter, focused") << false << "Schwarm zeichnen" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Stop Space, focused") << false << "Stop" << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("Stop Return, focused") << false << "Stop" << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow(QString::fromUtf8("Zurück Space, focused").toUtf8()) << false << QString::fromUtf8("Zurück") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
     }
     void tastenDrueckenWieKlick() {
         QFETCH(bool, titel);
         QFETCH(QString, caption);
         QFETCH(int, taste);
         QFETCH(int, modifikator);
+        QFETCH(bool, fokussiert);
         Programm p;
         TKwiekform& k = p.kwiekform;
         k.Timer1->setLaeuft(false);
         QWidget* fenster = titel ? static_cast<QWidget*>(&p.kwiektitelform) : static_cast<QWidget*>(&k);
         Tafelknopf* ziel = knopf(fenster, caption);
         QVERIFY(ziel);
-        QCOMPARE(ziel->focusPolicy(), Qt::NoFocus); // the keys give it no focus
+        QCOMPARE(ziel->focusPolicy(), Qt::TabFocus); // Tab reaches it; the mouse presses it and gives it no focus
         QCOMPARE(ziel->caption(), caption);
         const auto druecke = [&] {
-            QTest::keyClick(fenster, Qt::Key(taste), Qt::KeyboardModifiers(modifikator));
+            if (fokussiert) {
+                ziel->setFocus(Qt::TabFocusReason);
+                if (fenster->isEnabled()) QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ziel));
+                QTest::keyClick(ziel, Qt::Key(taste), Qt::KeyboardModifiers(modifikator));
+            } else {
+                QTest::keyClick(fenster, Qt::Key(taste), Qt::KeyboardModifiers(modifikator));
+            }
         };
         // What the click does, seen from the state it changes.
         std::function<QString()> wirkung;
@@ -174,8 +192,9 @@ private slots:
         k.hide();
     }
 
-    // No single key without a modifier ends the program or leaves a window; in the
-    // title window Return and Enter open the simulation window and nothing else.
+    // No single key without a modifier ends the program or leaves a window, but
+    // Return and Space on the panel that has the focus; in the title window Return
+    // and Enter open the simulation window and nothing else.
     void keineEinzelneTasteSchliesst() {
         const QList<Qt::Key> tasten = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab,
                                        Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_S, Qt::Key_E, Qt::Key_Z, Qt::Key_G,
@@ -186,6 +205,8 @@ private slots:
         k.Timer1->setLaeuft(false);
         for (Qt::Key t : tasten) {
             aktiv(&p.kwiektitelform);
+            // with no panel focused (Return and Space on a focused panel press it, as a button)
+            if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
             bool geoeffnet = false;
             if (t == Qt::Key_Return || t == Qt::Key_Enter)
                 QTimer::singleShot(0, [&] {
@@ -314,6 +335,8 @@ private slots:
         for (QWidget* fenster : {static_cast<QWidget*>(&p.kwiektitelform), static_cast<QWidget*>(&k)}) {
             aktiv(fenster);
             QTest::keyRelease(fenster, Qt::Key_Alt, Qt::NoModifier); // from the window before
+            // No panel with the focus: the mark that a key shows on it is not the underline.
+            if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
             const auto knoepfe = fenster->findChildren<Tafelknopf*>();
             std::map<Tafelknopf*, QImage> ohne;
             for (auto* b : knoepfe) ohne[b] = bild(b);
@@ -372,14 +395,49 @@ private slots:
         QCOMPARE(k.v_scroll->value(), 10);
         QVERIFY(!k.Panel1->markiert());
         QCOMPARE(bild(k.Panel1), entworfen); // pixel for pixel
-        // The keyboard: Tab walks the controls in the layout's order, each with its mark.
+        // The keyboard: Tab walks the controls in the table's order, the panels too, each with its mark.
         k.CheckBox1->setFocus(Qt::MouseFocusReason);
-        const QList<QWidget*> reihe = {k.schwarmbox, k.v_scroll, k.s_scroll, k.interaktion, k.dt_scroll, k.reflexionsbox, k.CheckBox1};
+        const QList<QWidget*> reihe = {k.schwarmbox, k.v_scroll,    k.s_scroll,       k.interaktion,  k.dt_scroll, k.reflexionsbox,
+                                       k.mittepanel, k.generatorpanel, k.zeichenpanel, k.Panel2,      k.Beenden,   k.CheckBox1};
         const QRgb grund = entworfen.pixel(5, 300);
         QCOMPARE(QColor(grund), QColor(0xef, 0xef, 0xef));
+        // A panel's ring lies inside it, on its inner bevel: it stands out from the bevel
+        // beside it on either side and from the face, and the designed panel shows
+        // everywhere else.
+        const auto ring_von = [](QWidget* w) {
+            const kwiek::Art art = qobject_cast<Tafelknopf*>(w) ? kwiek::Art::knopf : kwiek::Art::kasten;
+            const kwiek::Feld f = kwiek::fokusring(art, {w->x(), w->y(), w->width(), w->height()});
+            return QRect(f.x, f.y, f.breite, f.hoehe);
+        };
         for (QWidget* w : reihe) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), w);
+            if (auto* knopf = qobject_cast<Tafelknopf*>(w)) {
+                QVERIFY(!k.Panel1->markiert()); // it marks itself
+                QVERIFY(knopf->zeigtMarke());
+                const QImage b = bild(k.Panel1);
+                const QRect aussen = ring_von(w);
+                QVERIFY(w->geometry().contains(aussen));
+                const QRect innen = aussen.adjusted(fokusmarke::breite, fokusmarke::breite, -fokusmarke::breite, -fokusmarke::breite);
+                int ring = 0;
+                for (int y = aussen.top(); y <= aussen.bottom(); ++y)
+                    for (int x = aussen.left(); x <= aussen.right(); ++x) {
+                        if (innen.contains(x, y)) continue;
+                        ++ring;
+                        const QRgb m = b.pixel(x, y);
+                        const QString wo = QStringLiteral("%1 at %2,%3").arg(w->objectName()).arg(x).arg(y);
+                        QVERIFY2(kontrast(m, grund) >= 3.0, qPrintable(wo));
+                        QVERIFY2(kontrast(m, entworfen.pixel(x, y)) >= 3.0, qPrintable(wo)); // the bevel it lies on
+                    }
+                QCOMPARE(ring, 2 * fokusmarke::breite * (aussen.width() + aussen.height() - 2 * fokusmarke::breite));
+                // beside it, outwards and inwards, the panel as designed
+                for (const QPoint q : {QPoint(aussen.left() - 1, aussen.center().y()), QPoint(innen.left(), innen.center().y()),
+                                       QPoint(aussen.center().x(), aussen.top() - 1), QPoint(aussen.center().x(), innen.bottom())})
+                    QCOMPARE(b.pixel(q), entworfen.pixel(q));
+                for (QWidget* anderer : reihe)
+                    if (anderer != w) QCOMPARE(b.pixel(ring_von(anderer).topLeft()), entworfen.pixel(ring_von(anderer).topLeft()));
+                continue;
+            }
             QCOMPARE(k.Panel1->markiert(), w);
             const QImage b = bild(k.Panel1);
             const QRect aussen = fokusmarke::ring(w->geometry());
@@ -400,9 +458,9 @@ private slots:
             // Only the ring of the focused control is drawn: the rest as without the keyboard.
             for (QWidget* anderer : reihe)
                 if (anderer != w) {
-                    const QRect r = fokusmarke::ring(anderer->geometry());
-                    QCOMPARE(b.pixel(r.topLeft()), grund);
-                    QCOMPARE(b.pixel(r.bottomRight()), grund);
+                    const QRect r = ring_von(anderer);
+                    QCOMPARE(b.pixel(r.topLeft()), entworfen.pixel(r.topLeft()));
+                    QCOMPARE(b.pixel(r.bottomRight()), entworfen.pixel(r.bottomRight()));
                 }
         }
         // A press of the mouse hides the mark again, the style's own frame on the check box
@@ -412,6 +470,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k.CheckBox1));
         QVERIFY(!k.Panel1->markiert());
         QCOMPARE(bild(k.Panel1), entworfen);
+        // A panel's mark goes with a press of the mouse as well; the press leaves the focus on it.
+        k.Panel2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(k.Panel2, Qt::Key_Shift);
+        QVERIFY(k.Panel2->zeigtMarke());
+        QVERIFY(bild(k.Panel1) != entworfen);
+        QTest::mouseClick(k.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k.Panel2));
+        QVERIFY(!k.Panel2->zeigtMarke());
+        QCOMPARE(bild(k.Panel1), entworfen);
+        k.CheckBox1->setFocus(Qt::MouseFocusReason);
         QTest::mouseClick(k.v_scroll, Qt::LeftButton, {}, griff.center());
         QTest::mouseMove(k.PaintBox1, QPoint(5, 5));
         QVERIFY(!k.Panel1->markiert());

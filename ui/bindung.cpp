@@ -81,6 +81,9 @@ void Bindung::binden(int steuer, QWidget* w) {
     if (auto* k = qobject_cast<Tafelknopf*>(w)) {
         k->setSteuer(steuer, sprache_);
         k->setUmschalter(e.umschalter);
+        k->verbinden(&kern_);
+        // Tab reaches it where the table gives it a place; the mouse gives it no focus (it presses it).
+        k->setFocusPolicy(e.tab >= 0 ? Qt::TabFocus : Qt::NoFocus);
         connect(k, &Tafelknopf::clicked, this, [this, steuer] { melden(kern_.druecken(steuer, uhr_())); });
     } else if (auto* s = qobject_cast<QAbstractSlider*>(w)) {
         s->setSingleStep(e.schritt);

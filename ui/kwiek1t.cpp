@@ -26,7 +26,12 @@ void Tkwiektitelform::uebernehmen(const kwiek::Antwort& a) {
     if (kwiekform_) kwiekform_->uebernehmen(a);
     if (a.ende && isVisible()) close();
     // Modal: the title window is disabled until the simulation window is closed again.
-    if (a.anzeigen && kwiekform_ && !kwiekform_->isVisible()) kwiekform_->exec();
+    if (a.anzeigen && kwiekform_ && !kwiekform_->isVisible()) {
+        kwiekform_->exec();
+        // Back from it ("Zurück"): the focus where the core says, on "Start".
+        if (!kern_.beendet())
+            if (QWidget* w = widget_von(this, kwiek::Kern::fokus_beim_zeigen(fensterlage()))) w->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void Tkwiektitelform::closeEvent(QCloseEvent* e) {

@@ -6,6 +6,7 @@
 #include "fokusmarke.h"
 #include "kanten.h"
 #include "kern.h"
+#include "tafelknopf.h"
 #include "zugang.h"
 
 Tafel::Tafel(QWidget* parent) : QFrame(parent) {
@@ -28,7 +29,8 @@ void Tafel::setAussenkante(int k) {
 QWidget* Tafel::markiert() const {
     if (!kern_ || !kern_->fokusmarke()) return nullptr;
     QWidget* f = QApplication::focusWidget();
-    return f && f->parentWidget() == this && f->isVisible() ? f : nullptr;
+    // A panel button draws its mark itself, inside it.
+    return f && f->parentWidget() == this && f->isVisible() && !qobject_cast<Tafelknopf*>(f) ? f : nullptr;
 }
 
 void Tafel::markeErneuern() {

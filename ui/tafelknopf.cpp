@@ -5,14 +5,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "fokusmarke.h"
 #include "kanten.h"
+#include "kern.h"
 #include "lage.h"
 #include "steuerung.h"
 #include "zugang.h"
 
+// The mark, on the inner bevel, stays clear of the caption inside both bevels.
+static_assert(kwiek::knopf_fokuseinzug + kwiek::fokusbreite <= kwiek::knopfrahmen / 2);
+
 Tafelknopf::Tafelknopf(QWidget* parent) : QWidget(parent) {
     zugang_einrichten();
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus); // until the binding gives it the table's place
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -69,6 +74,16 @@ void Tafelknopf::paintEvent(QPaintEvent*) {
     const QColor hell = palette().color(QPalette::Light), dunkel = palette().color(QPalette::Dark);
     kante(p, r.adjusted(linien, linien, -linien, -linien), 4 - linien, true, hell, dunkel);
     kante(p, r.adjusted(4, 4, -4, -4), 3, true, hell, dunkel);
+    if (zeigtMarke()) {
+        const kwiek::Feld f = kwiek::fokusring(kwiek::Art::knopf, {r.x(), r.y(), r.width(), r.height()});
+        const int b = fokusmarke::breite;
+        p.setPen(Qt::NoPen);
+        p.setBrush(fokusmarke::farbe(palette()));
+        p.drawRect(f.x, f.y, f.breite, b);
+        p.drawRect(f.x, f.unten() - b, f.breite, b);
+        p.drawRect(f.x, f.y, b, f.hoehe);
+        p.drawRect(f.rechts() - b, f.y, b, f.hoehe);
+    }
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
     const int stelle = zeigt_kuerzel_ ? kwiek::unterstreichung(steuer_, sprache_, true) : -1;
@@ -92,4 +107,16 @@ void Tafelknopf::mouseReleaseEvent(QMouseEvent* e) {
     const bool war = gedrueckt_;
     gedrueckt_ = false;
     if (war && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+bool Tafelknopf::zeigtMarke() const { return kern_ && kern_->fokusmarke() && hasFocus(); }
+
+void Tafelknopf::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void Tafelknopf::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }

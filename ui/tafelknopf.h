@@ -8,12 +8,19 @@
 
 #include "worte.h"
 
+namespace kwiek {
+class Kern;
+}
+
 // A panel used as a push button: a single-line border, a raised outer and a
-// raised inner bevel of 3 pixels each, the caption centred. It never takes
-// keyboard focus; the keyboard presses it through its window (tastatur.h), by
-// the keys the core's control table gives it: Alt with its access letter, and
-// Return and Enter for the window's default panel. The access letter is
-// underlined where and while the core's rule says (Alt held).
+// raised inner bevel of 3 pixels each, the caption centred. Tab reaches it
+// where the core's control table gives it a place in the Tab order (the
+// binding sets that); a press of the mouse gives it no focus. The keyboard
+// presses it through its window (tastatur.h), by the keys the core gives:
+// Alt with its access letter, Return and Enter for the window's default
+// panel, and Return, Enter and Space while it has the focus. The access letter
+// is underlined where and while the core's rule says (Alt held); the focus
+// mark it draws itself, inside its frame, while the core says the mark shows.
 class Tafelknopf : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -43,6 +50,11 @@ public:
     // Whether Alt is held in its window now: the core's rule says what shows.
     void altGehalten(bool gehalten);
 
+    // Whose rule its focus mark follows.
+    void verbinden(const kwiek::Kern* kern) { kern_ = kern; }
+    // Whether it shows the focus mark now.
+    bool zeigtMarke() const;
+
     // A click, as the mouse gives it.
     void klicken() { emit clicked(); }
 
@@ -56,6 +68,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QString caption_;
@@ -65,4 +79,5 @@ private:
     bool eingerastet_ = false;
     bool gedrueckt_ = false;
     bool zeigt_kuerzel_ = false;
+    const kwiek::Kern* kern_ = nullptr;
 };

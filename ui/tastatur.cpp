@@ -37,6 +37,7 @@ kwiek::Tastendruck tastendruck(const QKeyEvent& e) {
     case Qt::Key_Tab: t.taste = Taste::tab; break;
     case Qt::Key_Backtab: t.taste = Taste::tab, t.umschalt = true; break;
     case Qt::Key_Escape: t.taste = Taste::escape; break;
+    case Qt::Key_Space: t.taste = Taste::leertaste; break;
     case Qt::Key_Left: t.taste = Taste::links; break;
     case Qt::Key_Right: t.taste = Taste::rechts; break;
     case Qt::Key_Up: t.taste = Taste::hoch; break;
@@ -78,7 +79,7 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress:
         if (!kwiekfenster_von(w)) return false;
         kern_.eingabe(kwiek::Eingabe::maus);
-        emit eingegeben();
+        eingabe_melden();
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return kwiekfenster_von(w) && taste(*w, *static_cast<QKeyEvent*>(e));
@@ -86,12 +87,18 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
     }
 }
 
+void Tastatur::eingabe_melden() {
+    // A panel draws its own mark, inside it: the one with the focus hears that the rule may have changed.
+    if (auto* k = qobject_cast<Tafelknopf*>(QApplication::focusWidget())) k->update();
+    emit eingegeben();
+}
+
 bool Tastatur::taste(QWidget& w, QKeyEvent& e) {
     const bool druck = e.type() == QEvent::KeyPress;
     alt_gehalten(w.window(), e.key() == Qt::Key_Alt ? druck : e.modifiers().testFlag(Qt::AltModifier));
     if (druck) {
         kern_.eingabe(kwiek::Eingabe::taste);
-        emit eingegeben();
+        eingabe_melden();
     }
     if (!w.isEnabled()) return false; // a disabled window takes no key, as Qt has it
     Kwiekfenster& fenster = *kwiekfenster_von(&w);

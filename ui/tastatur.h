@@ -4,8 +4,6 @@
 
 #include <functional>
 
-#include <functional>
-
 #include "kern.h"
 #include "steuerung.h"
 
@@ -35,6 +33,7 @@ protected:
 
 private:
     bool taste(QWidget& w, QKeyEvent& e);
+    void eingabe_melden();
 
     kwiek::Kern& kern_;
     kwiek::Sprache sprache_;

@@ -85,7 +85,7 @@ Taste taste_aus(const std::string& code, const std::string& key) {
         {"ArrowRight", Taste::rechts}, {"ArrowUp", Taste::hoch},   {"ArrowDown", Taste::runter},
         {"PageUp", Taste::bild_hoch}, {"PageDown", Taste::bild_runter}, {"Home", Taste::pos1},
         {"End", Taste::ende},         {"F10", Taste::f10},        {"F11", Taste::f11},
-        {"ContextMenu", Taste::menue},
+        {"ContextMenu", Taste::menue}, {" ", Taste::leertaste},
     };
     if (key == "Enter") return code == "NumpadEnter" ? Taste::enter : Taste::eingabe;
     for (const auto& n : namen)
@@ -193,7 +193,8 @@ EMSCRIPTEN_KEEPALIVE int kw_taste(int fenster, int fokus, const char* code, cons
     t.strg = strg != 0;
     t.umschalt = umschalt != 0;
     t.meta = meta != 0;
-    const Bedeutung b = seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, meldung != 0, vollbild != 0);
+    const Bedeutung b =
+        seite->kern.taste(fenster_aus(fenster), fokus, t, seite->sprache, meldung != 0, vollbild != 0, Gesicht::seite);
     return web::packe(web::taste_was, static_cast<int>(b.was)) | web::packe(web::taste_steuer, b.steuer + 1) |
            web::packe(web::taste_wert, b.wert);
 }
@@ -202,8 +203,9 @@ EMSCRIPTEN_KEEPALIVE int kw_eingabe(int maus) {
     seite->kern.eingabe(maus ? Eingabe::maus : Eingabe::taste);
     return seite->kern.fokusmarke() ? 1 : 0;
 }
-// The focus mark's ring round a control's field: i 0 how far off its edge, 1 how wide.
-EMSCRIPTEN_KEEPALIVE int kw_fokusring(int i) { return i == 0 ? fokusabstand : fokusbreite; }
+// The focus mark's ring round a control's field: i 0 how far off its edge, 1 how wide;
+// 2 how far inside a panel's edge its ring lies (a panel holds its mark within).
+EMSCRIPTEN_KEEPALIVE int kw_fokusring(int i) { return i == 0 ? fokusabstand : i == 1 ? fokusbreite : knopf_fokuseinzug; }
 // Where the focus goes after an error report closes over the active window
 // aktiv with vorher having had it: a control's number, -1 none.
 EMSCRIPTEN_KEEPALIVE int kw_fokus_nach_meldung(int aktiv, int vorher) {

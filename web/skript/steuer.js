@@ -32,7 +32,7 @@ function steuerAnbinden(kern) {
     const el = [...wurzel.querySelectorAll("[id]")].find((e) => (e.dataset.steuer ?? e.id) === s.name) ?? anlegen(s);
     elemente.set(s.nummer, el);
     nummern.set(el, s.nummer);
-    // Tab reaches what the table gives a place in its order; a panel takes the focus only from a screen reader.
+    // Tab reaches what the table gives a place in its order, in that order (the core answers each Tab).
     if (s.art === "kasten" || s.art === "schieber" || s.art === "knopf") el.tabIndex = s.tab >= 0 ? 0 : -1;
     // the window's default panel, which a contrast theme draws with a frame of its own
     if (s.art === "knopf") el.toggleAttribute("data-standard", s.standard);

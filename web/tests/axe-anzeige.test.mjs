@@ -181,6 +181,10 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
     for (const seite of ["Top", "Right", "Bottom", "Left"])
       if (parseFloat(st[`border${seite}Width`]) > 0 && st[`border${seite}Style`] !== "none") kanten.push([st[`border${seite}Color`], st[`border${seite}Style`], st[`border${seite}Width`]].join(" "));
     if (st.outlineStyle !== "none" && parseFloat(st.outlineWidth) > 0) kanten.push(["outline", st.outlineColor, st.outlineStyle, st.outlineWidth].join(" "));
+    // a panel's mark is its inner bevel's outline
+    const innen = getComputedStyle(el, "::after");
+    if (el.matches(".tafel") && innen.outlineStyle !== "none" && parseFloat(innen.outlineWidth) > 0)
+      kanten.push(["outline", innen.outlineColor, innen.outlineStyle, innen.outlineWidth].join(" "));
     return { s, kanten: [...new Set(kanten)] };
   }), sels);
   const grund = await seite.evaluate(() => { const d = document.createElement("div"); d.style.color = "Canvas"; document.body.append(d); const c = getComputedStyle(d).color; d.remove(); return c; });
@@ -227,7 +231,8 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
   assert.notEqual(stop[2], losgelassen, "Stop pressed looks as a panel not pressed");
   const hervor = await seite.evaluate(() => { const d = document.createElement("div"); d.style.color = "Highlight"; document.body.append(d); const c = getComputedStyle(d).color; d.remove(); return c; });
   assert.notEqual(stop[2], hervor, "Stop pressed takes the focus mark's colour");
-  const zuFokus = ["#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#interaktion", "#dt_scroll", "#reflexionsbox"];
+  const zuFokus = ["#CheckBox1", "#schwarmbox", "#v_scroll", "#s_scroll", "#interaktion", "#dt_scroll", "#reflexionsbox",
+    "#mittepanel", "#generatorpanel", "#zeichenpanel", "#Panel2s", "#Beenden"];
   await seite.evaluate(() => document.activeElement.blur()); // no control has the focus: the frames without it
   const ohne = await rahmen(KONTROLLEN);
   // No check box's caption shows a frame without the focus.

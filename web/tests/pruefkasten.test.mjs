@@ -50,12 +50,12 @@ test(`${ENGINE}: the test-only check box from the core's table alone`, async (t)
   const wert = () => seite.evaluate((n) => { const M = window.kwiek.modul; return new Int32Array(M.HEAPU8.buffer, M._kw_werte(), M._kw_steuer_zahl())[n]; }, lage.n);
   const fokus = () => seite.evaluate(() => document.activeElement?.id);
 
-  // Tab: after the control before it in the Tab order, and round to the first after it.
+  // Tab: after the control before it in the Tab order, and on to the first panel after it.
   await seite.focus("#reflexionsbox");
   await seite.keyboard.press("Tab");
   assert.equal(await fokus(), "pruefkasten", `Tab place ${tab}, after Reflexion`);
   await seite.keyboard.press("Tab");
-  assert.equal(await fokus(), "CheckBox1");
+  assert.equal(await fokus(), "mittepanel");
   await seite.keyboard.down("Shift");
   await seite.keyboard.press("Tab");
   await seite.keyboard.up("Shift");

@@ -191,21 +191,75 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     assert.equal(seitig, execFileSync(NATIV, { encoding: "utf8" }).trim());
   });
 
-  await t.test("Tab walks the check boxes and scroll bars in their designed order, with a visible mark", async () => {
+  await t.test("Tab walks every control in the table's order, the panels last, with a visible mark", async () => {
     await seite.focus("#CheckBox1");
     const reihe = ["CheckBox1"];
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < 11; ++i) {
       await seite.keyboard.press("Tab");
       reihe.push(await fokus(seite));
     }
-    assert.deepEqual(reihe, ["CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox"]);
-    // Round within the window, both ways, as in a window of the desktop.
+    assert.deepEqual(reihe, ["CheckBox1", "schwarmbox", "v_scroll", "s_scroll", "interaktion", "dt_scroll", "reflexionsbox",
+      "mittepanel", "generatorpanel", "zeichenpanel", "Panel2s", "Beenden"]);
+    // Round within the modal window, both ways.
     await seite.keyboard.press("Tab");
     assert.equal(await fokus(seite), "CheckBox1");
     await seite.keyboard.down("Shift");
     await seite.keyboard.press("Tab");
     await seite.keyboard.up("Shift");
-    assert.equal(await fokus(seite), "reflexionsbox");
+    assert.equal(await fokus(seite), "Beenden");
+    // Every control of the table that the page shows takes its place from the core: tabindex 0 where Tab reaches it.
+    assert.deepEqual(await seite.evaluate(() => {
+      const M = window.kwiek.modul, falsch = [];
+      for (let n = 0; n < M._kw_steuer_zahl(); ++n) {
+        if (M._kw_steuer_angabe(n, 1) > 2) continue; // labels and titles take no focus
+        const name = M.UTF8ToString(M._kw_steuer_name(n));
+        const wurzel = document.getElementById(M._kw_steuer_angabe(n, 0) === 1 ? "Kwiekform" : "titel");
+        const el = wurzel.querySelector(`[data-steuer="${name}"]`) ?? wurzel.querySelector(`#${name}`);
+        if (M._kw_steuer_angabe(n, 4) < 0 || el?.tabIndex !== 0) falsch.push([name, M._kw_steuer_angabe(n, 4), el?.tabIndex]);
+      }
+      return falsch;
+    }), []);
+    // The mark on a panel lies inside it, within its border and outer bevel, as the core gives it.
+    await seite.keyboard.down("Shift");
+    await seite.keyboard.press("Tab");
+    await seite.keyboard.up("Shift");
+    assert.equal(await fokus(seite), "Panel2s");
+    // As the screen shows it: across each side of Stop, 2 to 7 px inside its edge, the
+    // darkest pixel stands out from the face by 3 : 1 or more (the window may stand at half
+    // a pixel, which blends the ring's rows); beside it, on Zurück, only the bevels, below that.
+    const bildschirm = async () => { const b = await seite.screenshot({ encoding: "base64" }); return typeof b === "string" ? b : Buffer.from(b).toString("base64"); };
+    const ring = await seite.evaluate(async (png) => {
+      const i = new Image();
+      i.src = "data:image/png;base64," + png;
+      await i.decode();
+      const c = new OffscreenCanvas(i.width, i.height).getContext("2d");
+      c.drawImage(i, 0, 0);
+      const lum = (x, y) => {
+        const d = c.getImageData(Math.round(x), Math.round(y), 1, 1).data;
+        const k = (v) => (v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        return 0.2126 * k(d[0]) + 0.7152 * k(d[1]) + 0.0722 * k(d[2]);
+      };
+      const flaeche = ((0xef / 255 + 0.055) / 1.055) ** 2.4; // the face, #efefef
+      const gegen = (l) => (flaeche + 0.05) / (l + 0.05);
+      const seiten = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect(), mx = r.x + r.width / 2 + 30, my = r.y + r.height / 2;
+        const quer = (f) => Math.min(...[2, 3, 4, 5, 6, 7].map(f));
+        return [quer((d) => lum(r.x + d, my)), quer((d) => lum(r.right - 1 - d, my)), quer((d) => lum(mx, r.y + d)),
+          quer((d) => lum(mx, r.bottom - 1 - d))].map((l) => Math.round(gegen(l) * 100) / 100);
+      };
+      return { stop: seiten("Panel2s"), zurueck: seiten("Beenden") };
+    }, await bildschirm());
+    assert.ok(ring.stop.every((k) => k >= 3), `the mark on Stop, against the face: ${ring.stop}`);
+    assert.ok(ring.zurueck.every((k) => k < 3), `no mark on Zurück: ${ring.zurueck}`);
+    // Space and Return press the panel that has the focus, once each, as a button.
+    for (const [taste, laeuft] of [[" ", 0], [" ", 1], ["Enter", 0], ["Enter", 1]]) {
+      await seite.keyboard.press(taste);
+      await warte(50);
+      assert.equal(await kern.welt(seite, 7), laeuft, `${JSON.stringify(taste)} on Stop`);
+      assert.equal(await fokus(seite), "Panel2s");
+    }
+    await seite.keyboard.press("Tab");
+    assert.equal(await fokus(seite), "Beenden");
     // Pressing a panel, the plot or the title bar leaves the focus where it was.
     await seite.focus("#dt_scroll");
     for (const sel of ["#zeichenpanel", "#PaintBox1", "#kwiekform_titel", "#Panel1s"]) {
@@ -375,9 +429,6 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       assert.equal(await kern.welt(seite, 7), 1);
       await bisMehr(seite, TICKS, n + 50, "the ticks go on");
     }
-    // Escape does not close the simulation window.
-    await seite.keyboard.press("Escape");
-    assert.ok(await sichtbar(seite, "#Kwiekform"));
   });
 
   await t.test("the full-window view follows the browser window", async () => {
@@ -422,6 +473,64 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     assert.equal(await sichtbar(seite, "#Kwiekform"), false);
   });
 
+  await t.test("Escape closes the window as Zurück does; the focus goes back to Start, and into the named dialog again", async () => {
+    // The dialog, named by its title bar, as a screen reader reads it when the focus comes into it.
+    const imDialog = () => seite.evaluate(() => {
+      const d = document.activeElement?.closest("[role=dialog]");
+      const name = d && document.getElementById(d.getAttribute("aria-labelledby"))?.textContent;
+      return [document.activeElement?.id, d?.getAttribute("aria-modal"), name];
+    });
+    await seite.click("#Panel2");
+    assert.deepEqual(await imDialog(), ["CheckBox1", "true", "Der durudozuv Kwiekreigen v6.0"]);
+    for (const [zu, wie] of [["Escape", "Escape"], ["Zurück", "#Beenden"], ["Alt+Z", "Z"], ["its ×", "#schliessen"]]) {
+      await seite.keyboard.press("Tab");
+      if (wie === "Escape") await seite.keyboard.press("Escape");
+      else if (wie.startsWith("#")) await seite.click(wie);
+      else await alt(seite, wie);
+      assert.equal(await sichtbar(seite, "#Kwiekform"), false, zu);
+      assert.equal(await fokus(seite), "Panel2", `after ${zu}, the focus on Start`);
+      // Start again by its focused button: the focus into the dialog, on its first control.
+      await seite.keyboard.press(zu === "Zurück" ? " " : "Enter");
+      assert.ok(await sichtbar(seite, "#Kwiekform"), zu);
+      assert.deepEqual(await imDialog(), ["CheckBox1", "true", "Der durudozuv Kwiekreigen v6.0"], `the second Start, after ${zu}`);
+    }
+    // Escape on the title page does nothing; Tab walks Start and Ende, then hands on to the browser.
+    await seite.keyboard.press("Escape");
+    await seite.evaluate(() => document.activeElement.blur());
+    await seite.keyboard.press("Escape");
+    assert.equal(await sichtbar(seite, "#titel"), true);
+    // Which Tab the page took: a listener after the page's own sees whether it kept the browser's.
+    await seite.evaluate(() => {
+      window.tabs = [];
+      let vorher = null; // the focus before the page's own listener moves it
+      const davor = () => (vorher = document.activeElement?.id ?? "");
+      // What the page left to the browser is kept from it here: the focus stays in the page for the tests after this one.
+      const danach = (e) => e.key === "Tab" && (window.tabs.push([vorher, e.defaultPrevented]), e.preventDefault());
+      addEventListener("keydown", davor, true);
+      addEventListener("keydown", danach);
+      window.tabsEnde = () => (removeEventListener("keydown", davor, true), removeEventListener("keydown", danach));
+    });
+    const titelreihe = [];
+    for (let i = 0; i < 2; ++i) {
+      await seite.keyboard.press("Tab");
+      titelreihe.push(await fokus(seite));
+    }
+    assert.deepEqual(titelreihe, ["Panel2", "Panel1"]);
+    await seite.keyboard.down("Shift");
+    await seite.keyboard.press("Tab");
+    await seite.keyboard.up("Shift");
+    assert.equal(await fokus(seite), "Panel2");
+    await seite.keyboard.press("Tab");
+    assert.equal(await fokus(seite), "Panel1");
+    await seite.keyboard.press("Tab");
+    // Past Ende, Tab is the browser's (to its own controls, or round, as the engine has it);
+    // each Tab before it the page's. (WebKitGTK's driver sends Shift+Tab as no "Tab" key.)
+    const tabs = await seite.evaluate(() => (window.tabsEnde(), window.tabs));
+    assert.deepEqual(tabs.at(-1), ["Panel1", false], JSON.stringify(tabs));
+    assert.deepEqual(tabs.slice(0, 2), [["", true], ["Panel2", true]], JSON.stringify(tabs));
+    assert.ok(tabs.slice(0, -1).every(([, genommen]) => genommen) && tabs.length >= 4, JSON.stringify(tabs));
+  });
+
   await t.test("an error report: its OK or Escape closes it, and the focus goes back", async () => {
     await seite.click("#Panel2");
     await seite.focus("#s_scroll");
@@ -444,7 +553,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
   });
 
   await t.test("Ende ends the program: the clock stops and the page says so", async () => {
-    // Where a screen reader put the focus on "Ende", Return presses it, not "Start".
+    // Where Tab put the focus on "Ende", Return presses it, not "Start".
     await seite.focus("#Panel1");
     await seite.keyboard.press("Enter");
     assert.ok(await sichtbar(seite, "#beendet"));

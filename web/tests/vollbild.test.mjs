@@ -34,6 +34,7 @@ const zustand = (s) =>
     const c = document.getElementById("PaintBox1"), M = window.kwiek.modul;
     return {
       voll: (document.fullscreenElement ?? document.webkitFullscreenElement ?? null) !== null,
+      offen: !document.getElementById("Kwiekform").hidden,
       fenster: [innerWidth, innerHeight],
       dialog: r("Kwiekform"),
       plot: r("PaintBox1"),
@@ -95,6 +96,7 @@ async function aufDemSchirm(seite, schirmBreite, schirmHoehe, skala) {
 }
 async function imFenster(seite) {
   const z = await bis(seite, (z) => !z.voll && z.dialog[2] < z.fenster[0], "back from fullscreen");
+  assert.equal(z.offen, true, "Escape left fullscreen, and the window stays");
   assert.deepEqual(z.kern, [615, 585]); // the designed plot again
   assert.equal(z.fuellen, true);
   return z;
@@ -115,8 +117,11 @@ for (const skala of [1, 1.5]) {
       await seite.click("#Panel2"); // "Start"
       const vorher = await bis(seite, (z) => z.pixel[0] === Math.round(615 * skala), "the simulation window's first picture");
       assert.equal(vorher.voll, false);
-      // Escape outside fullscreen changes nothing.
+      // Escape outside fullscreen closes the window, as "Zurück" does; "Start" shows it as it was.
       await taste(seite, "Escape");
+      await rahmen(seite);
+      assert.equal((await zustand(seite)).offen, false);
+      await seite.click("#Panel2");
       await rahmen(seite);
       assert.deepEqual(await zustand(seite), vorher);
 
