@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -34,7 +35,7 @@ bool gleich(const double (&a)[4], const double (&b)[4]) { return std::equal(a, a
 // Far beyond anything the window shows: kept there so that no conversion overflows.
 double begrenzt(double v) { return std::clamp(v, -1e9, 1e9); }
 
-long zehntel(double v) { return std::lround(begrenzt(v) * 10.0); }
+std::int64_t zehntel(double v) { return std::llround(begrenzt(v) * 10.0); }
 
 } // namespace
 
@@ -128,7 +129,7 @@ Bildlage bildlage(const Zustand& z, bool netz, bool laeuft, bool geballt) {
 }
 
 std::string beschreibung(const Bildlage& l, Sprache s) {
-    const auto zahl = [s](long zehntel) { return zahltext(static_cast<double>(zehntel) / 10.0, s); };
+    const auto zahl = [s](std::int64_t zehntel) { return zahltext(static_cast<double>(zehntel) / 10.0, s); };
     const std::string was =
         wort(s, "TKwiekform",
              "Fünfzig Vögel als schwarze Pfeile ihrer Geschwindigkeit über einem Gitter grauer Punkte, auf Wunsch mit Achsen");
@@ -151,8 +152,8 @@ bool Beschreiber::nachfuehren(const Zustand& z, bool netz, bool laeuft, std::int
 }
 
 std::string zahltext(double v, Sprache s) {
-    const long z = zehntel(v);
-    const long betrag = z < 0 ? -z : z;
+    const std::int64_t z = zehntel(v);
+    const std::int64_t betrag = z < 0 ? -z : z;
     std::string t = z < 0 ? "-" : "";
     t += std::to_string(betrag / 10);
     if (betrag % 10 != 0) t += std::string(s == Sprache::en ? "." : ",") + std::to_string(betrag % 10);

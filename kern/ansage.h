@@ -70,7 +70,7 @@ bool geballt(const Zustand& z);
 // numbers (tenths), so that two states alike here read alike.
 struct Bildlage {
     bool netz = false, laeuft = false, geballt = false;
-    long mitte_x = 0, mitte_y = 0, breite = 0; // in tenths of a world unit
+    std::int64_t mitte_x = 0, mitte_y = 0, breite = 0; // in tenths of a world unit (long is 32 bits in WebAssembly)
     friend bool operator==(const Bildlage&, const Bildlage&) = default;
 };
 Bildlage bildlage(const Zustand& z, bool netz, bool laeuft, bool geballt);
