@@ -45,7 +45,9 @@ private slots:
         const QString anfang = beschreibung(plot);
         QVERIFY2(anfang.startsWith(QString::fromUtf8("Fünfzig Vögel")), qPrintable(anfang));
         QVERIFY2(anfang.contains(QString::fromUtf8("ohne Achsen, läuft.")), qPrintable(anfang));
-        QVERIFY2(anfang.contains(QString::fromUtf8("Schwarm geballt")), qPrintable(anfang));
+        // The first swarm flies apart within seconds of running: either, by now.
+        QVERIFY2(anfang.contains(QString::fromUtf8("Schwarm geballt")) || anfang.contains(QString::fromUtf8("Schwarm verstreut")),
+                 qPrintable(anfang));
         QVERIFY2(anfang.contains(QString::fromUtf8("Fenstermitte x 0, y 0, Fensterbreite 20.")), qPrintable(anfang));
 
         k.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->click();
@@ -61,6 +63,7 @@ private slots:
 
         knopf(&k, QString::fromUtf8("Schwarm generieren"))->klicken();
         QVERIFY2(beschreibung(plot).trimmed().endsWith(QStringLiteral("Neuer Schwarm, geballt.")), qPrintable(beschreibung(plot)));
+        QVERIFY2(beschreibung(plot).contains(QStringLiteral("Schwarm geballt, mit Achsen")), qPrintable(beschreibung(plot)));
         knopf(&k, QString::fromUtf8("System Schwarmmitte"))->klicken();
         QVERIFY2(beschreibung(plot).contains(QString::fromUtf8("Fenster auf die Schwarmmitte gerückt: x ")), qPrintable(beschreibung(plot)));
         const kwiek::Zustand& z = p.zustand;
@@ -94,15 +97,17 @@ private slots:
     }
 
     // While only time passes, the description reads alike at every wake-up
-    // (the swarm's spread is measured now and then, and a clustered swarm
-    // stays clustered over a fraction of a second): nothing of a frame's own in it.
+    // (the swarm's spread is measured now and then; a scattered swarm stays
+    // scattered): nothing of a frame's own in it.
     void weckenAendertNichts() {
         Programm p;
         TKwiekform& k = p.kwiekform;
         k.show();
         QVERIFY(QTest::qWaitForWindowExposed(&k));
+        k.findChild<QCheckBox*>(QStringLiteral("schwarmbox"))->click(); // a new swarm, scattered
         QTest::qWait(20);
         const QString vorher = beschreibung(k.PaintBox1);
+        QVERIFY2(vorher.contains(QStringLiteral("Schwarm verstreut")), qPrintable(vorher));
         QStringList gesehen;
         const std::uint64_t ticks = k.ticks();
         for (int i = 0; i < 40; ++i) {

@@ -188,6 +188,8 @@ for (const [sprache, w] of Object.entries(SPRACHEN)) {
     });
 
     await t.test("F2 reads where the swarm is, and again", async () => {
+      await klick("Panel2s"); // stopped: the birds the words count stay where they are
+      await sagt(w.angehalten);
       await seite.focus("#reflexionsbox");
       await seite.keyboard.press("F2");
       await warte(30);
