@@ -74,10 +74,18 @@ Antwort Kern::ereignis(Ereignis e, int wert, std::optional<std::int64_t> jetzt_n
     setzen(e, wert);
     const Handler h = handler(e);
     if (h.schritte[0] == Schritt::keiner) return antwort(v, 0); // no handler: the state alone
-    grenze_.behandle(h.name, [&] {
+    const bool sagt = e != Ereignis::tick; // a tick says nothing: its picture is the plot's description
+    const Ansagelage davor = sagt ? ansagelage() : Ansagelage{};
+    const bool gut = grenze_.behandle(h.name, [&] {
         for (Schritt s : h.schritte) ausfuehren(s);
     });
-    return antwort(v, static_cast<int>(ticks_ - ticks));
+    Antwort a = antwort(v, static_cast<int>(ticks_ - ticks));
+    if (sagt && gut) a.ansage = kwiek::ansage(e, davor, ansagelage());
+    return a;
+}
+
+Ansagelage Kern::ansagelage() const {
+    return kwiek::ansagelage(z_, laeuft_, ende_, b_.wert(Ereignis::schwarm_box) != 0);
 }
 
 Antwort Kern::stellen(int steuer, int wert, std::optional<std::int64_t> jetzt_ns) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "ansage.h"
 #include "bedienung.h"
 #include "ereignis.h"
 #include "fehlergrenze.h"
@@ -50,6 +51,7 @@ struct Antwort {
     // Where the focus goes: a control's number, -1 for none; empty where it stays.
     std::optional<int> fokus;
     Weckplan weckplan;     // when to wake the core next
+    Ansage ansage;         // what the event says it did
     bool hat_geaendert(int steuer) const { return (geaendert >> steuer & 1u) != 0; }
 };
 static_assert(steuer_zahl <= 32, "Antwort::geaendert holds a bit for every control");
@@ -145,6 +147,7 @@ private:
     };
     Vorher vorher() const { return {leinwand_.fassung(), werte()}; }
     Antwort antwort(const Vorher& v, int ticks) const;
+    Ansagelage ansagelage() const;
     void ausfuehren(Schritt s);
     void setzen(Ereignis e, int wert);
     Regler regler() const;

@@ -39,13 +39,17 @@ std::vector<int> tabfolge(Fensterlage f) {
 bool nur(const Tastendruck& t) { return !t.alt && !t.strg && !t.meta; }
 
 // The simulation window's own keys: F11 and, in fullscreen, Escape for the
-// screen; the conventional keys of copy and save (Ctrl, or the Command key
+// screen; F2 for where the swarm is; the conventional keys of copy and save (Ctrl, or the Command key
 // where that is the convention) and of the context menu for the plot.
 std::optional<Bedeutung> fensterbedeutung(const Tastenlage& lage, const Tastendruck& t) {
     using W = Bedeutung::Was;
     if (lage.wo != Fensterlage::simulation) return std::nullopt;
     const bool allein = nur(t) && !t.umschalt;
     if (t.taste == Taste::f11 && allein) return Bedeutung{W::vollbild, -1, lage.vollbild ? 0 : 1};
+    // F2 alone: no access letter (those are Alt and a letter), no browser's and
+    // no screen reader's key (they take F1, F3, F5 to F7, F12, and their own
+    // modifier with any key), and it works wherever the focus is in the window.
+    if (t.taste == Taste::f2 && allein) return Bedeutung{W::schwarm_ansagen};
     if (t.taste == Taste::escape && allein && lage.vollbild) return Bedeutung{W::vollbild, -1, 0};
     if (t.taste == Taste::buchstabe && t.strg != t.meta && !t.alt && !t.umschalt) {
         if (t.buchstabe == 'C') return Bedeutung{W::bild_kopieren};

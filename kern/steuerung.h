@@ -166,6 +166,7 @@ enum class Taste : std::uint8_t {
     f10,
     f11,
     menue, // the Menu key
+    f2,
 };
 
 struct Tastendruck {
@@ -186,6 +187,7 @@ struct Bedeutung {
         bild_kopieren,  // the plot's picture to the clipboard
         bild_speichern, // the plot's picture into a file the person chooses
         menue,          // the plot's context menu
+        schwarm_ansagen, // say where the swarm is now (its centre, its spread, how many birds the window holds)
     };
     Was was = Was::nichts;
     int steuer = -1;

@@ -140,6 +140,7 @@ void Bindung::ausfuehren(const kwiek::Bedeutung& b) {
     case W::vollbild:
     case W::bild_kopieren:
     case W::bild_speichern:
-    case W::menue: break; // the window's own (Kwiekfenster::ausfuehren)
+    case W::menue:
+    case W::schwarm_ansagen: break; // the window's own (Kwiekfenster::ausfuehren)
     }
 }

@@ -22,7 +22,7 @@ kwiek::Farbe farbe_aus(const QColor& c) { return kwiek::farbe_aus_argb(c.rgb());
 } // namespace
 
 TKwiekform::TKwiekform(kwiek::Kern& kern, Fehlerbox& grenze, kwiek::Sprache sprache, Uhr uhr, QWidget* parent)
-    : QDialog(parent), kern_(kern), grenze_(grenze), uhr_(std::move(uhr)) {
+    : QDialog(parent), kern_(kern), grenze_(grenze), uhr_(std::move(uhr)), sprache_(sprache) {
     // A sizable main-style frame with system menu, minimise and maximise, not a dialog's frame.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -86,9 +86,15 @@ void TKwiekform::anordnen() {
     if (b.breite != l.plot.breite || b.hoehe != l.plot.hoehe) uebernehmen(kern_.groesse(l.plot.breite, l.plot.hoehe));
 }
 
-void TKwiekform::uebernehmen(const kwiek::Antwort& a) {
+void TKwiekform::uebernehmen(const kwiek::Antwort& a, bool geweckt) {
     bindung_->zeigen(a);
     if (a.bild) PaintBox1->bildGeaendert();
+    // What the plot shows and what the event did, for screen readers, in the core's words.
+    const bool netz = kern_.bedienung().wert(Ereignis::netz_box) != 0;
+    if (beschreiber_.nachfuehren(kern_.zustand(), netz, kern_.laeuft(), uhr_(), !geweckt))
+        PaintBox1->beschreiben(QString::fromStdString(kwiek::beschreibung(beschreiber_.lage(), sprache_)));
+    if (a.ansage.meldung != kwiek::Meldung::keine)
+        PaintBox1->ansagen(QString::fromStdString(kwiek::ansagetext(a.ansage, sprache_)));
     Timer1->folgen(a.weckplan);
     if (a.schliessen && isVisible()) close();
 }
@@ -100,12 +106,14 @@ void TKwiekform::ausfuehren(const kwiek::Bedeutung& b) {
     else if (b.was == W::bild_kopieren) bildablage_->kopieren();
     else if (b.was == W::bild_speichern) bildablage_->speichern();
     else if (b.was == W::menue) bildablage_->menueZeigen();
+    else if (b.was == W::schwarm_ansagen)
+        PaintBox1->ansagen(QString::fromStdString(kwiek::schwarmtext(kwiek::schwarmlage(kern_.zustand()), sprache_)));
     else Kwiekfenster::ausfuehren(b);
 }
 
 void TKwiekform::schalten(bool an) { uebernehmen(kern_.schalten(an, uhr_())); }
 
-void TKwiekform::Timer1Wecken() { uebernehmen(kern_.wecken(uhr_())); }
+void TKwiekform::Timer1Wecken() { uebernehmen(kern_.wecken(uhr_()), true); }
 
 void TKwiekform::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

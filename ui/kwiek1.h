@@ -35,7 +35,8 @@ public:
     Fehlerbox& fehlergrenze() { return grenze_; }
 
     // Shows what an event changed: the controls' values, the picture, the timer, the window.
-    void uebernehmen(const kwiek::Antwort& a);
+    // geweckt: the answer of a wake-up, which changed nothing but by time.
+    void uebernehmen(const kwiek::Antwort& a, bool geweckt = false);
     // The timer on or off, as the core does it for "Stop".
     void schalten(bool an);
     // What the core needs of the fonts to place the controls.
@@ -61,4 +62,6 @@ private:
     Uhr uhr_;
     Bindung* bindung_ = nullptr;
     Bildablage* bildablage_ = nullptr;
+    kwiek::Sprache sprache_;
+    kwiek::Beschreiber beschreiber_; // the plot's description, made anew only when it changes
 };

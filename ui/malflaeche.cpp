@@ -1,5 +1,6 @@
 #include "malflaeche.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -48,6 +49,22 @@ void Malflaeche::rastern() {
     fassung_ = leinwand.fassung();
     skala_ = skala;
     ++bilder_;
+}
+
+void Malflaeche::beschreiben(const QString& zustand) {
+    zustand_ = zustand;
+    setAccessibleDescription(gesagt_.isEmpty() ? zustand_ : zustand_ + QLatin1Char(' ') + gesagt_);
+}
+
+void Malflaeche::ansagen(const QString& text) {
+    wechsel_ = !wechsel_;
+    gesagt_ = wechsel_ ? text + QChar(0x00a0) : text;
+    beschreiben(zustand_);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said at once by the screen reader, whatever has the focus.
+    QAccessibleAnnouncementEvent e(this, text);
+    QAccessible::updateAccessibility(&e);
+#endif
 }
 
 QImage Malflaeche::jetzt_rastern() {

@@ -32,6 +32,11 @@ public:
     void bildGeaendert();
     // Makes the picture's pixels as it stands now, at once, and gives a copy of them.
     QImage jetzt_rastern();
+    // For screen readers: what the plot shows now (its accessible description),
+    // and what the program says it did or where the swarm is (announced where
+    // Qt can, and kept in the description after the state).
+    void beschreiben(const QString& zustand);
+    void ansagen(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -48,4 +53,6 @@ private:
     double skala_ = 1.0; // device pixels per designed one, of bild_
     std::uint64_t bilder_ = 0; // pictures made so far
     bool bestellt_ = false; // pixels asked for, not yet made
+    QString zustand_, gesagt_;
+    bool wechsel_ = false; // the same words said twice differ by a trailing no-break space, so that they change
 };

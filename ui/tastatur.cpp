@@ -48,6 +48,7 @@ kwiek::Tastendruck tastendruck(const QKeyEvent& e) {
     case Qt::Key_End: t.taste = Taste::ende; break;
     case Qt::Key_F10: t.taste = Taste::f10; break;
     case Qt::Key_F11: t.taste = Taste::f11; break;
+    case Qt::Key_F2: t.taste = Taste::f2; break;
     case Qt::Key_Menu: t.taste = Taste::menue; break;
     default: t.taste = Taste::sonstige; break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ansage.h"
 #include "steuerung.h"
 
 // The numbers the page's module answers with, bit by bit: the one definition
@@ -28,7 +29,9 @@ inline constexpr Bits antwort_schliessen{4, 1};
 inline constexpr Bits antwort_ende{5, 1};
 inline constexpr Bits antwort_fokus{6, 1};      // whether it moves the focus
 inline constexpr Bits antwort_fokusziel{7, 6};  // to that control + 1 (0: none)
-inline constexpr Bits antwort_ticks{13, 0};
+inline constexpr Bits antwort_ansage{13, 4};       // what it says it did (Meldung), 0: nothing
+inline constexpr Bits antwort_beschreibung{17, 1}; // whether the plot's description changed
+inline constexpr Bits antwort_ticks{18, 0};
 
 // When to wake the core next (Weckplan): Weckplan::Art, and the ms.
 inline constexpr Bits weckplan_art{0, 2};
@@ -40,5 +43,6 @@ inline constexpr Bits taste_steuer{4, 8};
 inline constexpr Bits taste_wert{12, 0};
 
 static_assert(steuer_zahl < (1 << antwort_fokusziel.breite), "the focus's control fits its field");
+static_assert(static_cast<int>(Meldung::beendet) < (1 << antwort_ansage.breite), "every message fits its field");
 
 } // namespace kwiek::web

@@ -43,7 +43,7 @@ def png_aus(datei, arbeit, name):
 # after it use, the last (seite.js) starts the page.
 SKRIPTTEILE = ["skript/kern.js", "skript/woerter.js", "skript/steuer.js", "skript/text.js", "skript/meldung.js", "skript/bild.js",
                "skript/lage.js", "skript/schieber.js", "skript/tasten.js", "skript/uhr.js", "skript/adresse.js",
-               "skript/vollbild.js", "skript/bildablage.js", "seite.js"]
+               "skript/vollbild.js", "skript/bildablage.js", "skript/ansage.js", "seite.js"]
 PRUEFTEILE = ["tests/pruefhaken.js"] # the test page's hooks
 
 

@@ -62,6 +62,7 @@ struct Seite {
     Sprache sprache = Sprache::de;
     std::string wort; // the last text asked for, until the next
     Antwort antwort;  // the last answer, until the next
+    Beschreiber beschreiber; // the plot's description, told to the page only when it changes
 };
 
 std::unique_ptr<Seite> seite;
@@ -84,7 +85,7 @@ Taste taste_aus(const std::string& code, const std::string& key) {
         {"Tab", Taste::tab},          {"Escape", Taste::escape},  {"ArrowLeft", Taste::links},
         {"ArrowRight", Taste::rechts}, {"ArrowUp", Taste::hoch},   {"ArrowDown", Taste::runter},
         {"PageUp", Taste::bild_hoch}, {"PageDown", Taste::bild_runter}, {"Home", Taste::pos1},
-        {"End", Taste::ende},         {"F10", Taste::f10},        {"F11", Taste::f11},
+        {"End", Taste::ende},         {"F10", Taste::f10},        {"F11", Taste::f11}, {"F2", Taste::f2},
         {"ContextMenu", Taste::menue}, {" ", Taste::leertaste},
     };
     if (key == "Enter") return code == "NumpadEnter" ? Taste::enter : Taste::eingabe;
@@ -96,15 +97,20 @@ Taste taste_aus(const std::string& code, const std::string& key) {
 Fensterlage fenster_aus(int f) { return f == 1 ? Fensterlage::simulation : Fensterlage::titel; }
 
 // The answer as one number, laid out as antwortbits.h says; the rest of it
-// (the values, which changed, the wake plan) is kept until the next for the
-// page to read (kw_werte, kw_geaendert, kw_weckplan).
-int packen(const Antwort& a) {
+// (the values, which changed, the wake plan, the words it says) is kept until
+// the next for the page to read (kw_werte, kw_geaendert, kw_weckplan,
+// kw_ansage). geweckt: a wake-up's, which changed nothing but by time.
+int packen(const Antwort& a, bool geweckt = false) {
     using namespace web;
     seite->antwort = a;
+    const Kern& k = seite->kern;
+    const bool beschreibung =
+        seite->beschreiber.nachfuehren(k.zustand(), k.bedienung().wert(Ereignis::netz_box) != 0, k.laeuft(), k.jetzt_ns(), !geweckt);
     return packe(antwort_bild, a.bild) | packe(antwort_laeuft, a.laeuft) |
            packe(antwort_simulation, a.fenster == Fensterlage::simulation) | packe(antwort_anzeigen, a.anzeigen) |
            packe(antwort_schliessen, a.schliessen) | packe(antwort_ende, a.ende) |
            packe(antwort_fokus, a.fokus.has_value()) | packe(antwort_fokusziel, a.fokus.value_or(-1) + 1) |
+           packe(antwort_ansage, static_cast<int>(a.ansage.meldung)) | packe(antwort_beschreibung, beschreibung) |
            packe(antwort_ticks, a.ticks);
 }
 
@@ -229,7 +235,12 @@ EMSCRIPTEN_KEEPALIVE int kw_schliessen(double jetzt_ms) {
 // of them it changed (bit i for control i).
 EMSCRIPTEN_KEEPALIVE const int* kw_werte() { return seite->antwort.werte.data(); }
 EMSCRIPTEN_KEEPALIVE int kw_geaendert() { return static_cast<int>(seite->antwort.geaendert); }
-EMSCRIPTEN_KEEPALIVE int kw_wecken(double jetzt_ms) { return packen(seite->kern.wecken(ns(jetzt_ms))); }
+EMSCRIPTEN_KEEPALIVE int kw_wecken(double jetzt_ms) { return packen(seite->kern.wecken(ns(jetzt_ms)), true); }
+// What the last answer says it did; the plot's description as it stands;
+// where the swarm is now: in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* kw_ansage() { return text_aus(ansagetext(seite->antwort.ansage, seite->sprache)); }
+EMSCRIPTEN_KEEPALIVE const char* kw_beschreibung() { return text_aus(beschreibung(seite->beschreiber.lage(), seite->sprache)); }
+EMSCRIPTEN_KEEPALIVE const char* kw_schwarmlage() { return text_aus(schwarmtext(schwarmlage(seite->kern.zustand()), seite->sprache)); }
 // When the core wants to be woken next, as the last answer says: packed as
 // antwortbits.h says (Weckplan::Art, and the ms).
 EMSCRIPTEN_KEEPALIVE int kw_weckplan() {

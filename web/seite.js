@@ -20,6 +20,7 @@ async function seiteStarten() {
     const M = await KwiekModul({ kwiekText: text.kwiekText, kwiekMeldung: meldung.kwiekMeldung });
     kern = kernAnbinden(M);
     const bild = bildAnbinden({ M });
+    const ansage = ansageAnbinden();
 
     // ---- what the core answers: the controls it changed show their new
     // values, and the focus goes where it says.
@@ -31,6 +32,8 @@ async function seiteStarten() {
       if (w.ende) ende();
       abgleichen(geaendert, werte);
       if (w.fokus !== null) tasten.fokus(w.fokus);
+      if (w.ansage) ansage.sagen(kern.ansage());
+      if (w.beschreibung) ansage.beschreiben(kern.beschreibung());
       adresse?.nachAntwort();
       uhr.planen();
       return a;
@@ -49,7 +52,8 @@ async function seiteStarten() {
     document.documentElement.classList.remove("laedt");
     const schirm = vollbildAnbinden({ geaendert: () => lage.einpassen() });
     const ablage = bildablageAnbinden({ wort: (q) => kern.wort("Bildablage", q), melden: (t) => meldung.kwiekMeldung.frei() && meldung.kwiekMeldung.zeigen(t) });
-    const fenstersache = (b) => (b.was === "vollbild" ? schirm.setzen(b.wert !== 0) : b.was === "menue" ? ablage.menueZeigen() : b.was === "bild_kopieren" ? ablage.kopieren() : ablage.speichern());
+    const fenstersache = (b) => (b.was === "vollbild" ? schirm.setzen(b.wert !== 0) : b.was === "menue" ? ablage.menueZeigen() : b.was === "bild_kopieren" ? ablage.kopieren() :
+      b.was === "schwarm_ansagen" ? ansage.sagen(kern.schwarmlage()) : ablage.speichern());
     tasten = tastenAnbinden({ kern, steuer, stellen, beendet: () => beendet, fenstersache, vollbild: schirm.an });
     adresse = adresseAnbinden({ kern, ausloesen: stellen });
 
@@ -95,6 +99,7 @@ async function seiteStarten() {
     // ---- the windows
     function zeigen() {
       titel.inert = true;
+      ansage.nach(dialog);
       dialog.hidden = false;
       lage.einpassen();
       // Shown and active: its activation handler runs once.
@@ -103,6 +108,7 @@ async function seiteStarten() {
     }
     function schliessen() {
       dialog.hidden = true;
+      ansage.nach(null);
       titel.inert = false;
     }
     function ende() {

@@ -244,6 +244,89 @@
     </message>
 </context>
 <context>
+    <name>Ansage</name>
+    <message>
+        <source>Neuer Schwarm, geballt.</source>
+        <translatorcomment>Said after a new swarm was made and drawn: its birds clustered round the window&apos;s centre.</translatorcomment>
+        <translation>Nuovo stormo, raggruppato.</translation>
+    </message>
+    <message>
+        <source>Neuer Schwarm, verstreut.</source>
+        <translatorcomment>Said after a new swarm was made and drawn: its birds spread over the whole window.</translatorcomment>
+        <translation>Nuovo stormo, sparso.</translation>
+    </message>
+    <message>
+        <source>Neuer Schwarm, geballt; er erscheint beim nächsten Zeichnen.</source>
+        <translatorcomment>Said after a new swarm was made while the timer is stopped: the plot shows it with the next redraw.</translatorcomment>
+        <translation>Nuovo stormo, raggruppato; apparirà al prossimo disegno.</translation>
+    </message>
+    <message>
+        <source>Neuer Schwarm, verstreut; er erscheint beim nächsten Zeichnen.</source>
+        <translatorcomment>As the one before, for a scattered swarm.</translatorcomment>
+        <translation>Nuovo stormo, sparso; apparirà al prossimo disegno.</translation>
+    </message>
+    <message>
+        <source>Fenster auf die Schwarmmitte gerückt: x %1, y %2.</source>
+        <translatorcomment>Said after the window was centred on the swarm; %1 and %2 are the new centre&apos;s coordinates.</translatorcomment>
+        <translation>Finestra spostata sul centro dello stormo: x %1, y %2.</translation>
+    </message>
+    <message>
+        <source>Neu gezeichnet, das Fenster wieder um den Ursprung.</source>
+        <translatorcomment>Said after the whole picture was drawn anew with the window back on the origin.</translatorcomment>
+        <translation>Ridisegnato, la finestra di nuovo attorno all&apos;origine.</translation>
+    </message>
+    <message>
+        <source>Angehalten.</source>
+        <translatorcomment>Said after Stop: the swarm stands still.</translatorcomment>
+        <translation>Fermato.</translation>
+    </message>
+    <message>
+        <source>Läuft wieder.</source>
+        <translatorcomment>Said after Stop was pressed again: the swarm moves again.</translatorcomment>
+        <translation>Di nuovo in moto.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3. Fenstermitte x %4, y %5, Fensterbreite %6.</source>
+        <translatorcomment>The plot&apos;s state in its description: %1 clustered or scattered, %2 with or without axes, %3 running or stopped; the window&apos;s centre and width in world units.</translatorcomment>
+        <translation>%1, %2, %3. Centro della finestra x %4, y %5, larghezza della finestra %6.</translation>
+    </message>
+    <message>
+        <source>Schwarm geballt</source>
+        <translatorcomment>Part %1 of the plot&apos;s state.</translatorcomment>
+        <translation>Stormo raggruppato</translation>
+    </message>
+    <message>
+        <source>Schwarm verstreut</source>
+        <translatorcomment>Part %1 of the plot&apos;s state.</translatorcomment>
+        <translation>Stormo sparso</translation>
+    </message>
+    <message>
+        <source>mit Achsen</source>
+        <translatorcomment>Part %2 of the plot&apos;s state.</translatorcomment>
+        <translation>con assi</translation>
+    </message>
+    <message>
+        <source>ohne Achsen</source>
+        <translatorcomment>Part %2 of the plot&apos;s state.</translatorcomment>
+        <translation>senza assi</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translatorcomment>Part %3 of the plot&apos;s state: the swarm moves.</translatorcomment>
+        <translation>in moto</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translatorcomment>Part %3 of the plot&apos;s state: the swarm stands still.</translatorcomment>
+        <translation>fermo</translation>
+    </message>
+    <message>
+        <source>Schwarmmitte x %1, y %2, Streuung %3; %4 von %5 Vögeln im Fenster.</source>
+        <translatorcomment>Read out on F2: the swarm&apos;s centre, its spread (root mean square distance from the centre) and how many of its birds are inside the window.</translatorcomment>
+        <translation>Centro dello stormo x %1, y %2, dispersione %3; %4 uccelli su %5 nella finestra.</translation>
+    </message>
+</context>
+<context>
     <name>Bildablage</name>
     <message>
         <source>Bild kopieren</source>

@@ -35,6 +35,7 @@ function kernAnbinden(M) {
   const lesen = (a) => ({
     bild: feld(BITS.antwort.bild, a), anzeigen: feld(BITS.antwort.anzeigen, a), schliessen: feld(BITS.antwort.schliessen, a),
     ende: feld(BITS.antwort.ende, a), fokus: feld(BITS.antwort.fokus, a) ? feld(BITS.antwort.fokusziel, a) - 1 : null,
+    ansage: feld(BITS.antwort.ansage, a) !== 0, beschreibung: feld(BITS.antwort.beschreibung, a) !== 0,
   });
   // The last answer's values by the table's numbers, and which of them it changed.
   const werte = () => new Int32Array(M.HEAPU8.buffer, M._kw_werte(), tabelle.length);
@@ -58,6 +59,10 @@ function kernAnbinden(M) {
     sprache: () => text(M._kw_sprache()),
     wort: (kontext, quelle, kommentar = "") => mitTexten([kontext, quelle, kommentar], (a, b, c) => text(M._kw_wort(a, b, c))),
     unbekannterFehler: () => text(M._kw_unbekannter_fehler()),
+    // What the last answer says it did, the plot's description, where the swarm is now.
+    ansage: () => text(M._kw_ansage()),
+    beschreibung: () => text(M._kw_beschreibung()),
+    schwarmlage: () => text(M._kw_schwarmlage()),
     beschriftung: (s) => text(M._kw_beschriftung(s)),
     unterstrichen: (s) => M._kw_unterstrichen(s),
     unterstreichung: (s, alt) => M._kw_unterstreichung(s, +alt),

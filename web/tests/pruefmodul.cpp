@@ -105,6 +105,13 @@ EMSCRIPTEN_KEEPALIVE double kw_welt(int i) {
     }
 }
 
+// Bird i's position (was 0 x, 1 y), 1 to 200; 0 for any other.
+EMSCRIPTEN_KEEPALIVE double kw_vogel(int i, int was) {
+    const Zustand& z = web::seitenkern().zustand();
+    if (i < 1 || i > kapazitaet) return 0;
+    return was == 0 ? z.x[i] : was == 1 ? z.y[i] : 0;
+}
+
 // The fixed run's checksums, four 64-bit values as hex text.
 EMSCRIPTEN_KEEPALIVE const char* kw_probelauf() {
     static std::string text;

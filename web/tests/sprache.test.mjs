@@ -53,7 +53,9 @@ test("the page in a British English browser", async (t) => {
     for (const [rolle, name] of [["checkbox", "Draw net"], ["checkbox", "Reflection"], ["scrollbar", "v- scale"], ["image", "Swarm"],
       ["button", "Full window"], ["button", "Close"], ["button", "Centre on swarm"], ["button", "Back"]])
       assert.equal(await benannt(seite, rolle, name), 1, `${rolle} ${name}`);
-    assert.equal(await text(seite, "#plot_beschreibung"), "Fifty birds as black arrows of their velocity over a grid of grey dots, with axes on request");
+    // The first swarm flies apart within seconds of running: clustered or scattered by then.
+    assert.match(await text(seite, "#plot_beschreibung"), new RegExp("^Fifty birds as black arrows of their velocity over a grid of grey dots, " +
+      "with axes on request\\. Swarm (clustered|scattered), without axes, running\\. Window centre x 0, y 0, window width 20\\.$"));
   });
 
   await t.test("the English access letters press their panels, the German ones nothing", async () => {

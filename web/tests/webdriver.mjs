@@ -27,7 +27,7 @@ const warte = (ms) => new Promise((r) => setTimeout(r, ms));
 const TASTEN = {
   Enter: "\uE007", Tab: "\uE004", Shift: "\uE008", Control: "\uE009", Alt: "\uE00A", Escape: "\uE00C", Space: " ",
   Backspace: "\uE003", Delete: "\uE017", PageUp: "\uE00E", PageDown: "\uE00F", End: "\uE010", Home: "\uE011",
-  ArrowLeft: "\uE012", ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015", F5: "\uE035", Meta: "\uE03D",
+  ArrowLeft: "\uE012", ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015", F2: "\uE032", F5: "\uE035", Meta: "\uE03D",
 };
 function taste(name) {
   if (name in TASTEN) return TASTEN[name];
