@@ -270,7 +270,11 @@ private slots:
             QWidget* w = QApplication::focusWidget();
             QVERIFY(w && w->window() == &k);
             const QImage b = bild(&k);
-            const QRect aussen = fokusmarke::ring(QRect(w->mapTo(&k, QPoint(0, 0)), w->size()));
+            // A panel's mark lies within it, on its inner bevel (the panels stand edge to edge).
+            const QPoint o = w->mapTo(&k, QPoint(0, 0));
+            const kwiek::Art art = qobject_cast<Tafelknopf*>(w) ? kwiek::Art::knopf : kwiek::Art::kasten;
+            const kwiek::Feld f = kwiek::fokusring(art, {o.x(), o.y(), w->width(), w->height()});
+            const QRect aussen(f.x, f.y, f.breite, f.hoehe);
             const QRgb ring = b.pixel(aussen.left(), aussen.center().y());
             const QRgb grund = b.pixel(aussen.left() - 1, aussen.center().y());
             const QString wo = w->objectName();
