@@ -142,14 +142,13 @@ for (const skala of [1, 1.5]) {
     });
 }
 
-// The canvas's device pixels, and those of the picture the page handed over, both as base64.
+// The canvas's size in device pixels (its pixels are held against the picture
+// within the page: a picture of 200 % as text is megabytes, more than
+// WebKitGTK's driver reliably hands back).
 const leinwandpixel = (s) =>
   s.evaluate(() => {
     const c = document.getElementById("PaintBox1");
-    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-    let b = "";
-    for (let i = 0; i < d.length; i += 0x8000) b += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-    return { breite: c.width, hoehe: c.height, daten: btoa(b) };
+    return { breite: c.width, hoehe: c.height };
   });
 // The page's downloads caught as it hands them to the browser: the file's name and its picture.
 const downloadsFangen = (s) =>
@@ -268,8 +267,9 @@ for (const skala of [1, 2]) {
     // the browser shows its downloads in the page's window (WebKitGTK's MiniBrowser),
     // the page has less room after the first, and the picture is laid out anew.
     const gespeichert = async (was) => {
+      // A PNG of 200 % takes the browser a while to make, on a busy machine seconds.
       let d = null;
-      for (let i = 0; i < 100 && !d; ++i) d = (await download(seite)) ?? (await warte(50), null);
+      for (const bis = Date.now() + 30000; !d && Date.now() < bis; ) d = (await download(seite)) ?? (await warte(50), null);
       assert.ok(d, `${was}: a download`);
       assert.equal(d.name, "kwiekreigen.png");
       assert.equal(d.art, "image/png");
@@ -286,7 +286,7 @@ for (const skala of [1, 2]) {
       // one of a page the browser holds back, as it asks a person before it lets a
       // page download several files).
       let namen = [];
-      for (let i = 0; i < 100 && !namen.includes("kwiekreigen.png"); ++i) {
+      for (const bis = Date.now() + 30000; !namen.includes("kwiekreigen.png") && Date.now() < bis; ) {
         await warte(50);
         namen = readdirSync(ordner);
       }
@@ -302,7 +302,7 @@ for (const skala of [1, 2]) {
       if (meldung) break;
       await warte(50);
     }
-    const kopiert = await seite.evaluate(async () => {
+    const lesen = () => seite.evaluate(async () => {
       try {
         for (const item of await navigator.clipboard.read())
           if (item.types.includes("image/png")) {
@@ -314,6 +314,12 @@ for (const skala of [1, 2]) {
         return String(e);
       }
     });
+    // Written once the browser has made the PNG: on a busy machine seconds after the key.
+    let kopiert = await lesen();
+    for (const bis = Date.now() + 30000; ENGINE === "chromium" && !meldung && !Array.isArray(kopiert) && Date.now() < bis; ) {
+      await warte(100);
+      kopiert = await lesen();
+    }
     if (meldung) {
       assert.match(meldung, /^Das Bild konnte nicht kopiert werden: ./);
       t.diagnostic(`${ENGINE} lets the page write no picture to the clipboard: "${meldung}"`);
