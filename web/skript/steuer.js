@@ -62,8 +62,10 @@ function steuerAnbinden(kern) {
         const u = Object.assign(document.createElement("u"), { textContent: zeichen[i] });
         ziel.append(zeichen.slice(0, i).join(""), u, zeichen.slice(i + 1).join(""));
         unterstrichen.push({ n, i, u });
-        // read whole: a reader would split the caption at the underlined letter
+        // read whole: a reader would split the caption at the underlined letter, where
+        // its parts are the control's text (Chromium gives them as two texts)
         el.setAttribute("aria-label", text);
+        if (ziel !== el) ziel.setAttribute("aria-hidden", "true");
       }
       // Return and Enter are one key to the browser.
       const tasten = [...new Set(kern.tasten(n).split(" ").filter(Boolean).map((t) => (t === "Return" ? "Enter" : t)))];

@@ -176,7 +176,7 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
   const { seite, fehler, nachlesen } = await oeffnenBei(t, 1280, 900);
   // The frames every control of a window shows: each visible edge and outline, by colour, style and width.
   const rahmen = (sels) => seite.evaluate((sels) => sels.map((s) => {
-    const e = document.querySelector(s), el = e.matches("input") ? e.nextElementSibling : e; // a check box's mark is on its caption
+    const e = document.querySelector(s), el = e.matches("[type=checkbox]") ? e.nextElementSibling : e; // a check box's mark is on its caption
     const st = getComputedStyle(el), kanten = [];
     for (const seite of ["Top", "Right", "Bottom", "Left"])
       if (parseFloat(st[`border${seite}Width`]) > 0 && st[`border${seite}Style`] !== "none") kanten.push([st[`border${seite}Color`], st[`border${seite}Style`], st[`border${seite}Width`]].join(" "));
