@@ -6,6 +6,7 @@
 # those of the program's English catalogue, ui/i18n/kwiek_en.ts.
 #   atspi_gang.py PROGRAM [de|en]
 import os
+import re
 import subprocess
 import sys
 import time
@@ -292,6 +293,29 @@ try:
     pruefe(warte(lambda: ("object:state-changed:checked", 1, "check box", netz) in ereignisse[n:]),
            "Space ticks \"%s\" and the reader is told" % netz)
     taste("space")
+
+    # The scroll bars as a reader sets them: a value set over the bus is the program's (Right,
+    # which the program moves on from the value it holds, goes on from there), and the step
+    # the reader is told is the one an arrow moves, the table's.
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "kern", "steuerung.h")) as f:
+        schritt = int(re.search(r"schieber_schritt = (\d+)", f.read()).group(1))
+    for deutsch in ("v- Masstab", "s- Masstab", "dt"):
+        name = t(S, deutsch)
+        leiste = finde(dialog, "scroll bar", name)
+        wert = leiste.queryValue()
+        pruefe(wert.minimumIncrement == schritt, "\"%s\" tells its step %d (%g)" % (name, schritt, wert.minimumIncrement))
+        vorher = wert.currentValue
+        ziel = vorher + 7 if vorher + 7 <= wert.maximumValue else vorher - 7
+        wert.currentValue = ziel
+        pruefe(warte(lambda: wert.currentValue == ziel), "\"%s\" set to %g over the bus" % (name, ziel))
+        n = len(ereignisse)
+        leiste.queryComponent().grabFocus()
+        pruefe(warte(lambda: any(e[3] == name for e in seit(n, "focus:")), 5), "\"%s\" takes the focus from the bus" % name)
+        taste("Right")
+        pruefe(warte(lambda: wert.currentValue == ziel + schritt), "the program holds %g: Right goes on to %g (%g)"
+               % (ziel, ziel + schritt, wert.currentValue))
+        wert.currentValue = vorher
+        pruefe(warte(lambda: wert.currentValue == vorher), "and back to %g" % vorher)
 
     # "Stop" by its key: a toggle that tells whether the swarm stands.
     stop_name, stop_taste = t(S, "Stop"), "alt+" + tasten["Stop"].lower()

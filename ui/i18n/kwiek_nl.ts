@@ -103,6 +103,11 @@
         <translatorcomment>Before the browser&apos;s own words for why the page could not start.</translatorcomment>
         <translation>Het programma kon niet starten:</translation>
     </message>
+    <message>
+        <source>Der durudozuv Kwiekreigen v6.0: ein Vogelschwarm</source>
+        <translatorcomment>The page&apos;s document title: the program&apos;s name as it stands, then what it shows.</translatorcomment>
+        <translation>Der durudozuv Kwiekreigen v6.0: een zwerm vogels</translation>
+    </message>
 </context>
 <context>
     <name>TKwiekform</name>
@@ -187,6 +192,11 @@
         <source>M</source>
         <comment>access letter of &quot;System Schwarmmitte&quot;, one of its letters</comment>
         <translation>C</translation>
+    </message>
+    <message>
+        <source>Bild des Schwarms</source>
+        <translatorcomment>The accessible name of the plot, the picture of the swarm; the check box &quot;Schwarm&quot; has its own.</translatorcomment>
+        <translation>Beeld van de zwerm</translation>
     </message>
 </context>
 <context>

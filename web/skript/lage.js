@@ -29,11 +29,11 @@ function lageAnbinden({ kern, steuer, masse, groesse, schirm }) {
     el.style.width = f.breite + "px";
     el.style.height = f.hoehe + "px";
   };
-  // Each of a window's controls at its field; a check box is the label round it.
+  // Each of a window's controls at its field; a check box is the label round it, a scroll bar the bar round its input.
   const steuerSetzen = (fenster, l, x0, y0) => {
     for (const el of document.getElementById(fenster === kern.SIMULATION ? "Kwiekform" : "titel").querySelectorAll("[id]")) {
       const n = steuer.nummer(el);
-      if (n >= 0) setzen(el.closest(".box") ?? el, l.feld(n), x0, y0);
+      if (n >= 0) setzen(el.closest(".box, .schieber") ?? el, l.feld(n), x0, y0);
     }
   };
 

@@ -15,10 +15,8 @@ function steuerAnbinden(kern) {
       platz = neu("label", "box", '<input type="checkbox"><span></span>');
       el = platz.firstChild;
     } else if (s.art === "schieber") {
-      el = platz = neu("div", "schieber");
-      el.setAttribute("role", "scrollbar");
-      el.setAttribute("aria-orientation", "horizontal");
-      el.setAttribute("aria-controls", "PaintBox1");
+      platz = neu("div", "schieber", '<input type="range" aria-controls="PaintBox1">');
+      el = platz.firstChild;
     } else if (s.art === "knopf") {
       el = platz = neu("button", "tafel", "<span></span>");
       el.type = "button";
@@ -36,10 +34,10 @@ function steuerAnbinden(kern) {
     if (s.art === "kasten" || s.art === "schieber" || s.art === "knopf") el.tabIndex = s.tab >= 0 ? 0 : -1;
     // the window's default panel, which a contrast theme draws with a frame of its own
     if (s.art === "knopf") el.toggleAttribute("data-standard", s.standard);
-    if (s.art === "schieber") {
-      el.setAttribute("aria-valuemin", String(s.min));
-      el.setAttribute("aria-valuemax", String(s.max));
-    }
+    // a toggle from the first, before the page shows: a reader told it is a plain button would not learn otherwise
+    if (s.umschalter) el.setAttribute("aria-pressed", "false");
+    // a scroll bar's range and its step, for a screen reader too
+    if (s.art === "schieber") Object.assign(el, { min: String(s.min), max: String(s.max), step: String(s.schritt) });
   }
   const element = (n) => elemente.get(n) ?? null;
   const nummer = (el) => nummern.get(el) ?? -1;
@@ -64,6 +62,10 @@ function steuerAnbinden(kern) {
         const u = Object.assign(document.createElement("u"), { textContent: zeichen[i] });
         ziel.append(zeichen.slice(0, i).join(""), u, zeichen.slice(i + 1).join(""));
         unterstrichen.push({ n, i, u });
+        // read whole: a reader would split the caption at the underlined letter, where
+        // its parts are the control's text (Chromium gives them as two texts)
+        el.setAttribute("aria-label", text);
+        if (ziel !== el) ziel.setAttribute("aria-hidden", "true");
       }
       // Return and Enter are one key to the browser.
       const tasten = [...new Set(kern.tasten(n).split(" ").filter(Boolean).map((t) => (t === "Return" ? "Enter" : t)))];

@@ -84,14 +84,14 @@ async function werte(seite) {
       vorleser[kurz] = $(id).matches(":checked") && $(id).getAttribute("aria-checked") !== "false" ? 1 : 0;
     }
     for (const [kurz, id] of schieber) {
-      const el = $(id), daumen = el.querySelector(".daumen");
+      const el = $(id), bar = el.parentElement, daumen = bar.querySelector(".daumen");
       kern[kurz] = M._kw_kernwert(nummer(id));
       // on the screen: the thumb where that value puts it along the track between the arrows (17 px each), to a pixel
-      const bahn = el.clientWidth - 34 - daumen.offsetWidth;
-      const min = +el.getAttribute("aria-valuemin"), max = +el.getAttribute("aria-valuemax");
+      const bahn = bar.clientWidth - 34 - daumen.offsetWidth;
+      const min = Number(el.min), max = Number(el.max);
       const da = daumen.offsetLeft - 17, soll = ((kern[kurz] - min) / (max - min)) * bahn;
       schirm[kurz] = Math.abs(da - soll) <= 1 ? kern[kurz] : `thumb at ${da} px of ${bahn}, not ${soll.toFixed(1)}`;
-      vorleser[kurz] = Number(el.getAttribute("aria-valuenow"));
+      vorleser[kurz] = Number(el.value);
     }
     const stop = $("Panel2s");
     schirm.stop = getComputedStyle(stop, "::after").borderTopColor === "rgb(160, 160, 160)" ? 1 : 0; // the lowered bevel
@@ -113,7 +113,7 @@ async function werte(seite) {
     }
     for (const [kurz, id] of SCHIEBER) {
       const name = await seite.$eval(`#${id}`, (e) => document.getElementById(e.getAttribute("aria-labelledby")).textContent);
-      const k = finde("scrollbar", name);
+      const k = finde("slider", name);
       w.baum[kurz] = k.length === 1 ? k[0].value : `${k.length} scroll bars named ${name}`;
     }
     const stop = finde("button", await seite.$eval("#Panel2s", (e) => e.textContent));

@@ -80,7 +80,7 @@ test(`${ENGINE}: target sizes of the simulation window`, async (t) => {
     const ziele = [...document.querySelectorAll("#Kwiekform .box, #Kwiekform .schieber, #Kwiekform .tafel, #Kwiekform .leistenknopf")]
       .filter((e) => !e.hidden && e.getBoundingClientRect().width > 0)
       .map((e) => ({ name: e.id || e.querySelector("input").id, ...r(e) }));
-    const pfeile = [...document.querySelectorAll("#Kwiekform .schieber .pfeil")].map((e) => ({ name: e.parentElement.id + " " + e.className, bar: e.parentElement.id, ...r(e) }));
+    const pfeile = [...document.querySelectorAll("#Kwiekform .schieber .pfeil")].map((e) => ({ name: e.parentElement.querySelector("input").id + " " + e.className, bar: e.parentElement.querySelector("input").id, ...r(e) }));
     return { ziele, pfeile };
   });
   assert.ok(ziele.length >= 14 && pfeile.length === 6, `${ziele.length} targets, ${pfeile.length} arrows`);
@@ -151,8 +151,8 @@ test(`${ENGINE}: the title bars' contrast${ENGINE === "chromium" ? ", and more c
       leiste: ["#kwiekform_titel", "#vollbild", "#schliessen"].map((s) => [s, st(s).color, st("#titelleiste").backgroundColor]),
       meldung: [["#meldung_titel", st("#meldung_titel").color, st("#meldung_titel").backgroundColor]],
       rahmen: [["#CheckBox1", st("#CheckBox1").borderTopColor, st("#Kwiekform").backgroundColor],
-        ["#s_scroll .daumen", st("#s_scroll .daumen").borderTopColor, st("#s_scroll").backgroundColor],
-        ["#s_scroll .pfeil", st("#s_scroll .pfeil").borderTopColor, st("#s_scroll").backgroundColor]],
+        ["#s_scroll ~ .daumen", st("#s_scroll ~ .daumen").borderTopColor, st(".schieber:has(#s_scroll)").backgroundColor],
+        ["#s_scroll ~ .pfeil", st("#s_scroll ~ .pfeil").borderTopColor, st(".schieber:has(#s_scroll)").backgroundColor]],
     };
   });
   const normal = await farben();
@@ -176,7 +176,7 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
   const { seite, fehler, nachlesen } = await oeffnenBei(t, 1280, 900);
   // The frames every control of a window shows: each visible edge and outline, by colour, style and width.
   const rahmen = (sels) => seite.evaluate((sels) => sels.map((s) => {
-    const e = document.querySelector(s), el = e.matches("input") ? e.nextElementSibling : e; // a check box's mark is on its caption
+    const e = document.querySelector(s), el = e.matches("[type=checkbox]") ? e.nextElementSibling : e; // a check box's mark is on its caption
     const st = getComputedStyle(el), kanten = [];
     for (const seite of ["Top", "Right", "Bottom", "Left"])
       if (parseFloat(st[`border${seite}Width`]) > 0 && st[`border${seite}Style`] !== "none") kanten.push([st[`border${seite}Color`], st[`border${seite}Style`], st[`border${seite}Width`]].join(" "));
@@ -258,12 +258,12 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
       return (st.borderTopColor !== grund && parseFloat(st.borderTopWidth) > 0 && st.borderTopStyle !== "none") ||
         (st.backgroundColor !== grund && st.backgroundColor !== "rgba(0, 0, 0, 0)");
     };
-    const e = document.querySelector(s), teile = [...e.querySelectorAll(".pfeil, .daumen")];
+    const e = document.querySelector(s), teile = [...(e.closest(".schieber") ?? e).querySelectorAll(".pfeil, .daumen")];
     return !(teile.length ? teile.every(zeigt) : zeigt(e));
   }), KONTROLLEN, grund);
   assert.deepEqual(gesehen, [], "controls that do not show under forced colours");
   // The scroll bars' arrows stay triangles: one edge of the arrow drawn, the others not.
-  const pfeil = await seite.$eval("#s_scroll .rechts", (e) => { const st = getComputedStyle(e, "::before"); return [st.borderLeftColor, st.borderTopColor, st.forcedColorAdjust]; });
+  const pfeil = await seite.$eval("#s_scroll ~ .rechts", (e) => { const st = getComputedStyle(e, "::before"); return [st.borderLeftColor, st.borderTopColor, st.forcedColorAdjust]; });
   assert.equal(pfeil[1], "rgba(0, 0, 0, 0)", JSON.stringify(pfeil));
   assert.notEqual(pfeil[0], "rgba(0, 0, 0, 0)");
   // The plot on the screen, its pixels as the screen shows them, the same under forced
@@ -320,13 +320,14 @@ test(`${ENGINE}: the focus is not hidden under the title bar or a scroll bar`, a
     if (i) await seite.keyboard.press("Tab");
     await bild(seite);
     gesehen.push(await seite.evaluate(() => {
-      const e = document.activeElement, r = (e.matches("input") ? e.closest(".box") : e).getBoundingClientRect();
+      // a check box with its caption round it, a scroll bar's input with its bar
+      const e = document.activeElement, feld = e.closest(".box, .schieber") ?? e, r = feld.getBoundingClientRect();
       const innen = document.getElementById("innen"), q = innen.getBoundingClientRect();
       const sicht = { l: q.left, t: q.top, r: q.left + innen.clientWidth, b: q.top + innen.clientHeight };
       // How much of it is seen: not hidden is all that 2.4.11 asks; all of it is what this page gives.
       const b = Math.max(0, Math.min(r.right, sicht.r) - Math.max(r.left, sicht.l)), h = Math.max(0, Math.min(r.bottom, sicht.b) - Math.max(r.top, sicht.t));
       const drin = b >= r.width - 0.5 && h >= r.height - 0.5;
-      const oben = (e.matches("input") ? e.closest(".box") : e).contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+      const oben = feld.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
       return [e.id, drin, oben, innen.scrollHeight > innen.clientHeight || innen.scrollWidth > innen.clientWidth];
     }));
   }

@@ -34,7 +34,7 @@ const BEURTEILT = [
   { regel: "color-contrast", ziele: ["#kwiekform_titel", "#meldung_titel", "#schliessen"], wo: /erzwungen/,
     warum: "under forced colours the theme's own colours, which axe reads as 1 : 1; axe-anzeige.test.mjs reads them" },
   { regel: "color-contrast", ziele: ["#Panel2 > span", "#Panel1 > span", "#mittepanel > span", "#generatorpanel > span",
-    "#zeichenpanel > span", "#Panel2s > span", "#Beenden > span"], wo: /./,
+    "#zeichenpanel > span", "#Panel2s > span", "#Beenden > span"].map((s) => s + '[aria-hidden="true"]'), wo: /./,
     warum: "a panel's caption with its access letter marked inside it, in the same colours, which axe takes for another element" },
   { regel: "color-contrast", ziele: ["#Label2s", "#Label3s"], wo: /meldung 320/,
     warum: "a caption under the error report: it lies under another element while the report shows" },

@@ -176,7 +176,7 @@ async function gedrosselt(datei, rate) {
       for (let j = 0; j < 2; ++j)
         zeiten.box.push(await antwortzeit(seite, { sel: "#CheckBox1", zustand: "window.kwiek.modul._kw_bedienung(0)", mitBild: true }));
       // s- Masstab one step up by its right arrow: its thumb and the plot's scale
-      zeiten.schieber.push(await antwortzeit(seite, { x: pfeil[0], y: pfeil[1], zustand: "document.getElementById('s_scroll').getAttribute('aria-valuenow')", mitBild: true }));
+      zeiten.schieber.push(await antwortzeit(seite, { x: pfeil[0], y: pfeil[1], zustand: "document.getElementById('s_scroll').value", mitBild: true }));
     }
     if (!(await alle())) throw new Error("a check box was left unticked");
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });

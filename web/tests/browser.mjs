@@ -18,8 +18,9 @@ const FIREFOX = process.env.FIREFOX || "/usr/bin/firefox-esr";
 // dunkel: the system's colour scheme dark from the start (Firefox can change it only by a preference).
 // sprachen: the languages the browser asks pages for, first the one it prefers
 // (--lang does not reach navigator.languages in headless Chromium; --accept-lang does).
+// sichtbar: a window on the X display, not headless (Firefox: for the accessibility bus).
 export async function starten({ engine = ENGINE, breite = 1024, hoehe = 700, skala = 1, mobil = false, dunkel = false,
-                                sprachen = "de-DE,de" } = {}) {
+                                sprachen = "de-DE,de", sichtbar = false } = {}) {
   if (!ENGINES.includes(engine)) throw new Error("no engine " + engine);
   if (engine === "webkit") return webkitStarten({ breite, hoehe, skala, sprachen });
   const programm = engine === "firefox" ? FIREFOX : CHROMIUM;
@@ -31,7 +32,7 @@ export async function starten({ engine = ENGINE, breite = 1024, hoehe = 700, ska
       ? await puppeteer.launch({
           browser: "firefox",
           executablePath: programm,
-          headless: true,
+          headless: !sichtbar,
           userDataDir: profil,
           extraPrefsFirefox: {
             "layout.css.prefers-color-scheme.content-override": dunkel ? 0 : 1,

@@ -72,22 +72,22 @@ test("the page shows the core's table", async (t) => {
       const folge = [...wurzel.querySelectorAll('[tabindex="0"]')];
       for (const el of wurzel.querySelectorAll("[id]")) {
         const name = el.dataset.steuer ?? el.id;
-        const platz = el.closest(".box") ?? el;
+        const platz = el.closest(".box, .schieber") ?? el;
         const beschriftet = el.matches("input") ? el.nextElementSibling : el.querySelector("span") ?? el;
-        const role = el.getAttribute("role");
+        const bereich = el.matches("input[type=range]");
         const u = beschriftet.querySelector("u");
         layout[fenster + "/" + name] = {
           id: el.id,
-          text: role === "scrollbar" ? document.getElementById(el.getAttribute("aria-labelledby"))?.textContent ?? el.getAttribute("aria-label") : beschriftet.textContent,
-          min: role === "scrollbar" ? +el.getAttribute("aria-valuemin") : el.matches("input") ? 0 : null,
-          max: role === "scrollbar" ? +el.getAttribute("aria-valuemax") : el.matches("input") ? 1 : null,
-          wert: role === "scrollbar" ? +el.getAttribute("aria-valuenow") : el.matches("input") ? +el.checked : null,
+          text: bereich ? document.getElementById(el.getAttribute("aria-labelledby"))?.textContent ?? el.getAttribute("aria-label") : beschriftet.textContent,
+          min: bereich ? Number(el.min) : el.matches("input") ? 0 : null,
+          max: bereich ? Number(el.max) : el.matches("input") ? 1 : null,
+          wert: bereich ? Number(el.value) : el.matches("input") ? +el.checked : null,
           tab: folge.indexOf(el),
           kuerzel: (el.getAttribute("aria-keyshortcuts") ?? "").match(/Alt\+([A-Z])/)?.[1] ?? "",
           kuerzelstelle: u ? [...beschriftet.textContent].length - [...u.textContent + (u.nextSibling?.textContent ?? "")].length : -1,
           standard: (el.getAttribute("aria-keyshortcuts") ?? "").split(" ").includes("Enter"),
           platz: [px(platz.style.left), px(platz.style.top), px(platz.style.width)],
-          knopf: el.matches("button, input, [role=scrollbar]"),
+          knopf: el.matches("button, input"),
         };
       }
     }

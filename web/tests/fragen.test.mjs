@@ -41,7 +41,7 @@ test("the focus mark: the core's ring, shown after a key, hidden after a press o
   assert.equal(await seite.evaluate(() => document.activeElement.id), "v_scroll");
   assert.equal((await marke()).schieber, true);
   assert.deepEqual(await ringVon("#v_scroll"), [abstand, breite, "solid"]);
-  await seite.click("#v_scroll .pfeil.rechts");
+  await seite.click("#v_scroll ~ .pfeil.rechts");
   assert.equal(await seite.evaluate(() => document.activeElement.id), "v_scroll");
   assert.equal((await marke()).schieber, false);
   await seite.keyboard.press("ArrowLeft");

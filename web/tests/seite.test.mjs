@@ -351,7 +351,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
         ["PageDown", start + 2], ["PageUp", start + 1], ["End", 100], ["Home", s.min], ["ArrowLeft", s.min]]) {
         await seite.keyboard.press(taste);
         assert.equal(await wert(), soll, taste);
-        assert.equal(await seite.$eval(`#${s.id}`, (e) => Number(e.getAttribute("aria-valuenow"))), soll);
+        assert.equal(await seite.$eval(`#${s.id}`, (e) => Number(e.value)), soll);
       }
       // The wheel: a notch is three steps, down to the larger values.
       const mitte = [box[0] + box[2] / 2, box[1] + box[3] / 2];
@@ -361,7 +361,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       await seite.mouse.wheel({ deltaY: -100 });
       assert.equal(await bis(wert, (w) => w !== s.min + 3), s.min);
       // The track held: it pages on until the thumb is under the pointer, and there it stops.
-      const daumenJetzt = () => seite.$eval(`#${s.id} .daumen`, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right]; });
+      const daumenJetzt = () => seite.$eval(`#${s.id} ~ .daumen`, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right]; });
       await seite.mouse.down();
       await bis(daumenJetzt, (d) => d[0] <= mitte[0] && mitte[0] < d[1]);
       await warte(500); // and there it stays
@@ -630,7 +630,7 @@ test(`${ENGINE}: the page on a phone: 390 x 844, ${ENGINE === "chromium" ? "taps
   assert.equal(await kern.welt(seite, 7), 0);
   await tippen("#Panel2s");
   // A finger drags a thumb along its whole track: the page does not take the gesture for a pan.
-  const daumen = await seite.$eval("#s_scroll .daumen", (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
+  const daumen = await seite.$eval("#s_scroll ~ .daumen", (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
   await wisch.an(...daumen);
   for (let dx = 10; dx <= 70; dx += 10) await wisch.weiter(daumen[0] + dx, daumen[1]);
   await wisch.ab();
@@ -665,7 +665,9 @@ test(`${ENGINE}: the page on a short screen and on a phone on its side`, async (
           const lage = await seite.$eval(sel, (e, rollen) => {
             if (rollen) e.scrollIntoView({ block: "nearest" });
             const r = e.getBoundingClientRect(), x = r.x + r.width / 2, y = r.y + r.height / 2;
-            return { innen: r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5, oben: e.contains(document.elementFromPoint(x, y)) };
+            // a scroll bar's input lies under the bar drawn round it, which takes the pointer
+            const oben = (e.closest(".schieber") ?? e).contains(document.elementFromPoint(x, y));
+            return { innen: r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5, oben };
           }, mobil);
           assert.deepEqual(lage, { innen: true, oben: true }, sel);
         }
@@ -706,7 +708,7 @@ test(`${ENGINE}: the page in a window narrower than the panel`, { skip: ENGINE =
         const x = r.x + r.width / 2, y = r.y + r.height / 2;
         return {
           ganz: r.left >= l - 0.5 && r.top >= o - 0.5 && r.right <= l + i.clientWidth + 0.5 && r.bottom <= o + i.clientHeight + 0.5,
-          oben: e.contains(document.elementFromPoint(x, y)) || [...(e.labels ?? [])].some((b) => b.contains(document.elementFromPoint(x, y))),
+          oben: (e.closest(".schieber") ?? e).contains(document.elementFromPoint(x, y)) || [...(e.labels ?? [])].some((b) => b.contains(document.elementFromPoint(x, y))),
           wo: [r.left, r.right, l, l + i.clientWidth].map(Math.round),
         };
       });

@@ -50,7 +50,7 @@ test("the page in a British English browser", async (t) => {
     const tafeln = await seite.$$eval("#knoepfe .tafel", (l) => l.map((e) => [e.textContent, e.querySelector("u")?.textContent, e.getAttribute("aria-keyshortcuts")]));
     assert.deepEqual(tafeln, [["Centre on swarm", "C", "Alt+C"], ["Generate swarm", "G", "Alt+G"], ["Draw swarm", "D", "Alt+D"],
       ["Stop", "S", "Alt+S"], ["Back", "B", "Alt+B"]]);
-    for (const [rolle, name] of [["checkbox", "Draw net"], ["checkbox", "Reflection"], ["scrollbar", "v- scale"], ["image", "Swarm"],
+    for (const [rolle, name] of [["checkbox", "Draw net"], ["checkbox", "Reflection"], ["slider", "v- scale"], ["image", "Picture of the swarm"],
       ["button", "Full window"], ["button", "Close"], ["button", "Centre on swarm"], ["button", "Back"]])
       assert.equal(await benannt(seite, rolle, name), 1, `${rolle} ${name}`);
     // The first swarm flies apart within seconds of running: clustered or scattered by then.
@@ -91,7 +91,7 @@ test("the page in a British English browser", async (t) => {
     await alt(seite, "E");
     assert.ok(await sichtbar(seite, "#beendet"));
     assert.equal(await text(seite, "#beendet"), "The program has ended.");
-    assert.equal(await seite.title(), "Der durudozuv Kwiekreigen v6.0 (ended)"); // a document's title reads without its leading blank
+    assert.equal(await seite.title(), "Der durudozuv Kwiekreigen v6.0: a swarm of birds (ended)"); // the page's title, in its language
     assert.deepEqual(fehler, []);
   });
 });
@@ -138,24 +138,26 @@ async function passt(seite, wo) {
 // lang, the captions of both windows, their access letters, the messages, and
 // every caption whole.
 const SPRACHEN = [
-  // browser's languages, lang, then "Start", "Ende", "Zurück" with its keys, the unknown error, "(beendet)"
-  ["de-DE,de", "de", "Start", "Ende", ["Zurück", "Alt+Z"], "unbekannter Fehler", "(beendet)"],
-  ["en-US,de", "en-GB", "Start", "End", ["Back", "Alt+B"], "unknown error", "(ended)"],
-  ["fr-FR,en", "fr", "Démarrer", "Quitter", ["Retour", "Alt+R"], "erreur inconnue", "(terminé)"],
-  ["es-MX,es", "es", "Iniciar", "Salir", ["Volver", "Alt+V"], "error desconocido", "(terminado)"],
-  ["it", "it", "Avvia", "Esci", ["Indietro", "Alt+I"], "errore sconosciuto", "(terminato)"],
-  ["nl-BE,nl,en", "nl", "Starten", "Afsluiten", ["Terug", "Alt+T"], "onbekende fout", "(beëindigd)"],
-  ["pl-PL", "pl", "Start", "Koniec", ["Wstecz", "Alt+W"], "nieznany błąd", "(zakończony)"],
-  ["pt-BR,pt", "pt-BR", "Iniciar", "Sair", ["Voltar", "Alt+V"], "erro desconhecido", "(encerrado)"],
+  // browser's languages, lang, then "Start", "Ende", "Zurück" with its keys, the unknown error, "(beendet)",
+  // what the page's title says after the program's name
+  ["de-DE,de", "de", "Start", "Ende", ["Zurück", "Alt+Z"], "unbekannter Fehler", "(beendet)", "ein Vogelschwarm"],
+  ["en-US,de", "en-GB", "Start", "End", ["Back", "Alt+B"], "unknown error", "(ended)", "a swarm of birds"],
+  ["fr-FR,en", "fr", "Démarrer", "Quitter", ["Retour", "Alt+R"], "erreur inconnue", "(terminé)", "une nuée d'oiseaux"],
+  ["es-MX,es", "es", "Iniciar", "Salir", ["Volver", "Alt+V"], "error desconocido", "(terminado)", "una bandada de pájaros"],
+  ["it", "it", "Avvia", "Esci", ["Indietro", "Alt+I"], "errore sconosciuto", "(terminato)", "uno stormo di uccelli"],
+  ["nl-BE,nl,en", "nl", "Starten", "Afsluiten", ["Terug", "Alt+T"], "onbekende fout", "(beëindigd)", "een zwerm vogels"],
+  ["pl-PL", "pl", "Start", "Koniec", ["Wstecz", "Alt+W"], "nieznany błąd", "(zakończony)", "stado ptaków"],
+  ["pt-BR,pt", "pt-BR", "Iniciar", "Sair", ["Voltar", "Alt+V"], "erro desconhecido", "(encerrado)", "um bando de pássaros"],
 ];
-for (const [sprachen, lang, start, ende, [zurueck, zurueckTaste], unbekannt, beendet] of SPRACHEN)
+for (const [sprachen, lang, start, ende, [zurueck, zurueckTaste], unbekannt, beendet, worum] of SPRACHEN)
   test(`a browser asking for ${sprachen}: the page speaks ${lang}`, async (t) => {
     const { browser, ende: schluss } = await starten({ sprachen });
     t.after(schluss);
     const { seite, fehler } = await oeffnen(browser, SEITE);
     assert.deepEqual(await seite.evaluate(() => navigator.languages), sprachen.split(","));
     assert.equal(await seite.$eval("html", (e) => e.lang), lang);
-    assert.equal(await seite.title(), "Der durudozuv Kwiekreigen v6.0");
+    const titel = "Der durudozuv Kwiekreigen v6.0: " + worum; // the program's name as it stands
+    assert.equal(await seite.title(), titel);
     assert.deepEqual([await text(seite, "#Panel2"), await text(seite, "#Panel1")], [start, ende]);
     await passt(seite, `${lang} title`);
     // the access letters of the title, each underlined in its caption
@@ -180,7 +182,7 @@ for (const [sprachen, lang, start, ende, [zurueck, zurueckTaste], unbekannt, bee
     assert.equal(await sichtbar(seite, "#Kwiekform"), false);
     await alt(seite, titeltasten[1][0].toUpperCase()); // "Ende"
     assert.ok(await sichtbar(seite, "#beendet"));
-    assert.equal(await seite.title(), "Der durudozuv Kwiekreigen v6.0 " + beendet);
+    assert.equal(await seite.title(), titel + " " + beendet);
     assert.deepEqual(fehler, []);
   });
 

@@ -104,7 +104,9 @@ function befund() {
       continue;
     }
     const oben = document.elementFromPoint(x, y);
-    const eigen = oben && (oben === e || e.contains(oben) || (e.labels && [...e.labels].some((l) => l.contains(oben))));
+    // a scroll bar's input has its bar drawn round it, which takes the pointer
+    const eigen = oben && (oben === e || e.contains(oben) || (e.labels && [...e.labels].some((l) => l.contains(oben))) ||
+      e.closest(".schieber")?.contains(oben));
     if (!eigen) maengel.push(`${id} covered at its centre (${Math.round(x)}, ${Math.round(y)}) by ${oben ? oben.id || oben.tagName + "." + oben.className : "nothing"} in ${innerWidth} x ${innerHeight}`);
   }
   return {
@@ -227,7 +229,7 @@ async function zufallslauf(t, { phasen }) {
         [4, "drag a thumb", async () => {
           // Every draw before the page is asked: a replay draws the same whatever the page shows.
           const sel = z.wahl(SCHIEBER), dx = z.ganz(-150, 150), schritte = z.ganz(1, 5);
-          const zittern = Array.from({ length: schritte }, () => z.ganz(-3, 3)), m = await mitte(sel + " .daumen");
+          const zittern = Array.from({ length: schritte }, () => z.ganz(-3, 3)), m = await mitte(sel + " ~ .daumen");
           merken(`drag ${sel} by ${dx}${m ? "" : " (not shown)"}`);
           if (!m) return;
           const [x, y] = await innen(m[0], m[1]);
