@@ -124,13 +124,20 @@ for (const [sprache, sprachen] of [["German", "de-DE,de"], ["English", "en-GB,en
       assert.ok(bild[0].name && bild[0].beschreibung, "the title picture has a name and a description");
     });
 
-    await t.test("Tab in the title window goes as the table says", async () => {
+    await t.test("Tab in the title window goes as the table says, and on to the browser past its last", async () => {
       const folge = steuer("titel").filter((s) => s.tab >= 0).sort((a, b) => a.tab - b.tab);
-      for (const s of [...folge, folge[0]].filter(Boolean)) {
+      assert.ok(folge.length > 0);
+      const wird = async (soll) => assert.equal(await bis(async () => ((await fokus()) === soll ? soll : false)) || (await fokus()), soll);
+      for (const s of folge) {
         await leser.fragen({ was: "taste", taste: "Tab" });
-        const soll = `${rolle(s)} "${s.text}"`;
-        assert.equal(await bis(async () => ((await fokus()) === soll ? soll : false)) || (await fokus()), soll);
+        await wird(`${rolle(s)} "${s.text}"`);
       }
+      // The title page is no dialog: it holds no focus, the browser's own controls come next; and back.
+      await leser.fragen({ was: "taste", taste: "Tab" });
+      await wird("");
+      await leser.fragen({ was: "taste", taste: "shift+Tab" });
+      const letzte = folge[folge.length - 1];
+      await wird(`${rolle(letzte)} "${letzte.text}"`);
     });
 
     await t.test("the default panel pressed over the bus shows the simulation window, modal", async () => {
