@@ -272,7 +272,10 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
     // Its edge a pixel in: the window stands centred, perhaps at half a pixel, and there
     // the screen blends the plot's outer rows with the window's frame beside them.
     const r = await seite.$eval("#PaintBox1", (e) => { const q = e.getBoundingClientRect(); return { x: Math.ceil(q.x) + 1, y: Math.ceil(q.y) + 1, width: Math.floor(q.width) - 3, height: Math.floor(q.height) - 3 }; });
-    return (await seite.screenshot({ clip: r, encoding: "base64" }));
+    // Within the window as it is: a capture beyond it lays the page out for a
+    // larger one for a moment, and a plot resized while "Stop" is down holds its
+    // background alone until the next tick, as at Start.
+    return (await seite.screenshot({ clip: r, encoding: "base64", captureBeyondViewport: false }));
   };
   await bild(seite);
   const erzwungen = await aufSchirm();
