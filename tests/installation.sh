@@ -32,23 +32,18 @@ bericht=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1) || 
 grep -qx "Exec=kwiekreigen" "$root/share/applications/$id.desktop" || falsch "Exec is not the installed program"
 # Not one issue, pedantic ones included. The YAML report's keys and tags are the same in
 # every locale (its text report is translated, and marks success with a sign only in UTF-8).
-# Two issues are known and no fault of the file: before AppStream 1.0 the element
-# <developer> (which 1.0 asks for in place of <developer_name>) is an unknown tag; and
-# the program has no public home yet, so it names none, which 1.0's validator notes
-# (url-homepage-missing, a warning that fails its validation: its status alone says
-# nothing then, the issues say everything).
-status=0
-bericht=$(appstreamcli validate --pedantic --no-net --format=yaml "$root/share/metainfo/$id.metainfo.xml" 2>&1) || status=$?
+# One issue is the validator's age, not the file's: before AppStream 1.0 the element
+# <developer> (which 1.0 asks for in place of <developer_name>) is an unknown tag.
+bericht=$(appstreamcli validate --pedantic --no-net --format=yaml "$root/share/metainfo/$id.metainfo.xml" 2>&1) ||
+  falsch "metadata invalid: $bericht"
 fassung=$(appstreamcli --version | awk '/AppStream version:/ { print $3 }')
-gefunden=$(awk '/^ *- tag:/ { if (t != "") print t, s, h; t = $3; s = h = "" }
-                /^ *severity:/ { s = $2 } /^ *hint:/ { h = $2 }
-                END { if (t != "") print t, s, h }' <<<"$bericht")
-uebrig=$(grep -v '^url-homepage-missing ' <<<"$gefunden" || true)
+uebrig=$(awk '/^ *- tag:/ { if (t != "") print t, s, h; t = $3; s = h = "" }
+              /^ *severity:/ { s = $2 } /^ *hint:/ { h = $2 }
+              END { if (t != "") print t, s, h }' <<<"$bericht")
 if dpkg --compare-versions "$fassung" lt 1.0; then
   uebrig=$(grep -vx 'unknown-tag info developer' <<<"$uebrig" || true)
 fi
 [ -z "$uebrig" ] || falsch "appstreamcli $fassung reports: $uebrig ($bericht)"
-[ "$status" -eq 0 ] || [ -n "$gefunden" ] || falsch "metadata invalid (status $status): $bericht"
 
 # The hardening flags of Debian's packages: position-independent, full RELRO (read-only
 # after the loader's work, and every symbol bound at once), the stack protector and the
