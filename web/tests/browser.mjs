@@ -63,6 +63,17 @@ export async function starten({ engine = ENGINE, breite = 1024, hoehe = 700, ska
   return { browser, ende };
 }
 
+// Until lesen() gives what passt() takes, or ms have passed: what it gave last
+// (a resize, a held button or a PNG of 200 % takes its time on a busy machine).
+export async function bisGilt(lesen, passt, ms = 15000) {
+  const ende = Date.now() + ms;
+  for (;;) {
+    const w = await lesen();
+    if (passt(w) || Date.now() > ende) return w;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 // Opens the page and waits for its first frame; every request other than the
 // page's own file, and every message on the console's error stream, is kept.
 // WebKit's driver reports neither console nor requests: there the page's

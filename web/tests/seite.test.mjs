@@ -10,7 +10,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { starten, oeffnen, ENGINE } from "./browser.mjs";
+import { starten, oeffnen, bisGilt, ENGINE } from "./browser.mjs";
 
 const hier = dirname(fileURLToPath(import.meta.url));
 const wurzel = resolve(hier, "../..");
@@ -42,16 +42,6 @@ async function bisMehr(s, ausdruck, als, grund) {
   assert.ok((await s.evaluate(`${ausdruck}`)) > als, grund);
 }
 const TICKS = "window.kwiek.modul._kw_ticks()";
-// Until lesen() gives what passt() takes (what it gave last is returned): a
-// resize or a held button takes its time on a busy machine.
-async function bis(lesen, passt, ms = 15000) {
-  const ende = Date.now() + ms;
-  for (;;) {
-    const w = await lesen();
-    if (passt(w) || Date.now() > ende) return w;
-    await warte(50);
-  }
-}
 const fokus = (s) => s.evaluate(() => document.activeElement && document.activeElement.id);
 
 // The golden scene's picture put onto the canvas as the page puts every
@@ -357,13 +347,13 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
       const mitte = [box[0] + box[2] / 2, box[1] + box[3] / 2];
       await seite.mouse.move(...mitte);
       await seite.mouse.wheel({ deltaY: 100 });
-      assert.equal(await bis(wert, (w) => w !== s.min), s.min + 3);
+      assert.equal(await bisGilt(wert, (w) => w !== s.min), s.min + 3);
       await seite.mouse.wheel({ deltaY: -100 });
-      assert.equal(await bis(wert, (w) => w !== s.min + 3), s.min);
+      assert.equal(await bisGilt(wert, (w) => w !== s.min + 3), s.min);
       // The track held: it pages on until the thumb is under the pointer, and there it stops.
       const daumenJetzt = () => seite.$eval(`#${s.id} ~ .daumen`, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right]; });
       await seite.mouse.down();
-      await bis(daumenJetzt, (d) => d[0] <= mitte[0] && mitte[0] < d[1]);
+      await bisGilt(daumenJetzt, (d) => d[0] <= mitte[0] && mitte[0] < d[1]);
       await warte(500); // and there it stays
       const gehalten = await wert();
       await seite.mouse.up();
@@ -436,7 +426,7 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
     assert.deepEqual([await kern.bedienung(seite, 7), await kern.bedienung(seite, 8)], [1024 - 185, 700 - 24]);
     await seite.setViewport({ width: 1200, height: 800 });
     const flaeche = () => Promise.all([kern.bedienung(seite, 7), kern.bedienung(seite, 8)]);
-    assert.deepEqual(await bis(flaeche, ([b, h]) => b === 1200 - 185 && h === 800 - 24), [1200 - 185, 800 - 24]);
+    assert.deepEqual(await bisGilt(flaeche, ([b, h]) => b === 1200 - 185 && h === 800 - 24), [1200 - 185, 800 - 24]);
     assert.deepEqual(await seite.$eval("#PaintBox1", (e) => [e.clientWidth, e.clientHeight, e.width, e.height]), [1015, 776, 1015, 776]);
     const knopf = await seite.$eval("#Beenden", (e) => { const r = e.getBoundingClientRect(); return [r.right, r.bottom]; });
     assert.ok(knopf[0] <= 1200 && knopf[1] <= 800 && knopf[1] >= 790, JSON.stringify(knopf));

@@ -14,7 +14,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { starten, oeffnen, ENGINE } from "./browser.mjs";
+import { starten, oeffnen, bisGilt, ENGINE } from "./browser.mjs";
 
 const hier = dirname(fileURLToPath(import.meta.url));
 const SEITE = process.env.KWIEK_SEITE || join(resolve(hier, "../.."), "build-web/kwiekreigen-pruef.html");
@@ -268,8 +268,7 @@ for (const skala of [1, 2]) {
     // the page has less room after the first, and the picture is laid out anew.
     const gespeichert = async (was) => {
       // A PNG of 200 % takes the browser a while to make, on a busy machine seconds.
-      let d = null;
-      for (const bis = Date.now() + 30000; !d && Date.now() < bis; ) d = (await download(seite)) ?? (await warte(50), null);
+      const d = await bisGilt(() => download(seite), (d) => d, 30000);
       assert.ok(d, `${was}: a download`);
       assert.equal(d.name, "kwiekreigen.png");
       assert.equal(d.art, "image/png");
@@ -285,11 +284,7 @@ for (const skala of [1, 2]) {
       // The browser wrote the download, the picture's PNG, into its folder (the second
       // one of a page the browser holds back, as it asks a person before it lets a
       // page download several files).
-      let namen = [];
-      for (const bis = Date.now() + 30000; !namen.includes("kwiekreigen.png") && Date.now() < bis; ) {
-        await warte(50);
-        namen = readdirSync(ordner);
-      }
+      const namen = await bisGilt(() => readdirSync(ordner), (n) => n.includes("kwiekreigen.png"), 30000);
       assert.ok(namen.includes("kwiekreigen.png"), namen.join(" "));
       assert.deepEqual([...readFileSync(join(ordner, "kwiekreigen.png")).subarray(1, 4)], [0x50, 0x4e, 0x47]);
     }
@@ -315,11 +310,7 @@ for (const skala of [1, 2]) {
       }
     });
     // Written once the browser has made the PNG: on a busy machine seconds after the key.
-    let kopiert = await lesen();
-    for (const bis = Date.now() + 30000; ENGINE === "chromium" && !meldung && !Array.isArray(kopiert) && Date.now() < bis; ) {
-      await warte(100);
-      kopiert = await lesen();
-    }
+    const kopiert = await bisGilt(lesen, (k) => ENGINE !== "chromium" || !!meldung || Array.isArray(k), 30000);
     if (meldung) {
       assert.match(meldung, /^Das Bild konnte nicht kopiert werden: ./);
       t.diagnostic(`${ENGINE} lets the page write no picture to the clipboard: "${meldung}"`);
