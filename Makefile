@@ -152,8 +152,9 @@ bench-web: deps web
 	@$(WEB_ENV) cmake --build $(BUILD_WEB) --target pruefseite -j $(JOBS)
 	@node web/tests/bench.mjs $(BUILD_WEB)/kwiekreigen-pruef.html
 
-screenshots: build
+screenshots: build test-web-bau
 	@bash tools/screenshots.sh $(BUILD)/kwiekreigen docs
+	@node web/tests/sprachbilder.mjs $(CURDIR)/$(BUILD_WEB)/kwiekreigen-pruef.html $(CURDIR)/docs
 
 # The Debian package, in build/: sudo apt install ./build/kwiekreigen_6.0_<arch>.deb
 package: build
