@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -509,15 +510,21 @@ private:
                               .arg(neustarts).arg(n).arg(art).arg(nachlass_kinder_[art]));
     }
 
+    // A context menu of the program's own, while it is open: a scroll bar's or the
+    // plot's (copy and save the picture) in the simulation window, or the error box's
+    // text's (Qt 6.8 lets a message box's text be selected and copied).
+    bool eigenesMenue(const QWidget& w) {
+        const QWidget* zu = w.parentWidget();
+        if (!qobject_cast<const QMenu*>(&w) || !zu) return false;
+        if (zu->window() == &sim()) return qobject_cast<const QScrollBar*>(zu) || zu == sim().PaintBox1;
+        return zu->window() == p_->grenze.box() && qobject_cast<const QLabel*>(zu);
+    }
+
     void pruefe_fenster() {
         const QWidget* popup = QApplication::activePopupWidget();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || w == &titel() || w == &sim() || w == p_->grenze.box()) continue;
-            // a menu of the simulation window's own, while it is open: a scroll
-            // bar's, or the plot's (copy and save the picture)
-            if (w == popup && qobject_cast<QMenu*>(w) && w->parentWidget() && w->parentWidget()->window() == &sim() &&
-                (qobject_cast<QScrollBar*>(w->parentWidget()) || w->parentWidget() == sim().PaintBox1))
-                continue;
+            if (w == popup && eigenesMenue(*w)) continue;
             scheitere(QStringLiteral("window: a %1 \"%2\" shows that is not the program's").arg(name(w), w->windowTitle()));
         }
     }
@@ -678,7 +685,8 @@ private slots:
             QTest::newRow("soak") << static_cast<uint>(std::random_device{}());
             return;
         }
-        for (uint saat : {20261217u, 4711u}) QTest::newRow(qPrintable(QString::number(saat))) << saat;
+        // 3447298881 right-clicks the error box's text, which Qt 6.8 answers with a menu
+        for (uint saat : {20261217u, 4711u, 3447298881u}) QTest::newRow(qPrintable(QString::number(saat))) << saat;
     }
     void affe() {
         QFETCH(uint, saat);
