@@ -89,12 +89,14 @@ function befund() {
     if (!sichtbar(e)) continue;
     e.scrollIntoView({ block: "nearest", inline: "nearest" }); // nothing moves where nothing scrolls
     const r = e.getBoundingClientRect(), g = raum(e), st = getComputedStyle(e);
-    // A control larger than a tiny room cannot lie wholly in it: scrolled into view, it must
-    // then fill the room's side it is too large for, it and the margin it keeps for its focus
-    // mark when scrolled into view (scroll-margin), and the part that shows is checked.
+    // A control that, with the margin it keeps for its focus mark when scrolled into view
+    // (scroll-margin), is larger than a tiny room cannot lie wholly in it: scrolled into view,
+    // it and that margin must then fill the room's side it is too large for, and the part that
+    // shows is checked. (A scroll bar as wide as the room, but not with its margins, is
+    // scrolled to show its left margin, and its right end lies beyond.)
     const rand = (seite) => parseFloat(st["scrollMargin" + seite]) || 0;
     const passt = (von, bis, laenge, a, b, vor, nach) =>
-      laenge <= b - a + 0.5 ? von >= a - 0.5 && bis <= b + 0.5 : von - vor <= a + 0.5 && bis + nach >= b - 0.5;
+      laenge + vor + nach <= b - a + 0.5 ? von >= a - 0.5 && bis <= b + 0.5 : von - vor <= a + 0.5 && bis + nach >= b - 0.5;
     const links = Math.max(r.left, g.l), rechts = Math.min(r.right, g.r), sichtOben = Math.max(r.top, g.o), unten = Math.min(r.bottom, g.u);
     const x = (links + rechts) / 2, y = (sichtOben + unten) / 2;
     if (r.width < 1 || r.height < 1 || !passt(r.left, r.right, r.width, g.l, g.r, rand("Left"), rand("Right")) ||
