@@ -310,17 +310,30 @@ async function zufallslauf(t, { phasen }) {
           naechsteMinute += 60000;
         }
       };
+      // What the driver sees happen to the page outside the actions: a crash of its renderer,
+      // a way out of the page, a frame gone (a driver's error then says only "detached Frame").
+      if (seite.on) {
+        const eigen = seite.url().split("#")[0];
+        seite.on("error", (e) => merken(`(the page crashed: ${e.message})`));
+        seite.on("framenavigated", (f) => f.url().split("#")[0] !== eigen && merken(`(a frame went to ${f.url()})`));
+        seite.on("framedetached", (f) => merken(`(a frame was detached: ${f.url()})`));
+      }
       // Ticks a second over a quiet second once a minute in the long run, with the timer on.
-      while (!fertig() && inPhase < anteil && !(MINUTEN > 0 && Date.now() - phaseBeginn > 5 * 60000)) {
-        for (let i = 0; i < STAPEL && inPhase < anteil; ++i, ++inPhase, ++statistik.aktionen) await eine();
-        await pruefen();
-        if (MINUTEN > 0 && Date.now() >= naechsteMinute - 2000) {
-          const vorher = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.modul._kw_welt(7)]);
-          await warte(1000);
-          const nachher = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.modul._kw_welt(7)]);
-          // Only where the timer ran throughout and the page stayed the same (no reload after "Ende").
-          if (vorher[2] && nachher[2] && nachher[1] >= vorher[1]) rate = (nachher[1] - vorher[1]) / ((nachher[0] - vorher[0]) / 1000);
+      try {
+        while (!fertig() && inPhase < anteil && !(MINUTEN > 0 && Date.now() - phaseBeginn > 5 * 60000)) {
+          for (let i = 0; i < STAPEL && inPhase < anteil; ++i, ++inPhase, ++statistik.aktionen) await eine();
+          await pruefen();
+          if (MINUTEN > 0 && Date.now() >= naechsteMinute - 2000) {
+            const vorher = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.modul._kw_welt(7)]);
+            await warte(1000);
+            const nachher = await seite.evaluate(() => [performance.now(), window.kwiek.modul._kw_ticks(), window.kwiek.modul._kw_welt(7)]);
+            // Only where the timer ran throughout and the page stayed the same (no reload after "Ende").
+            if (vorher[2] && nachher[2] && nachher[1] >= vorher[1]) rate = (nachher[1] - vorher[1]) / ((nachher[0] - vorher[0]) / 1000);
+          }
         }
+      } catch (e) {
+        if (e instanceof assert.AssertionError) throw e;
+        fehlschlag(`the driver: ${e.message}`); // with the seed and the last actions
       }
     } finally {
       await ende();
