@@ -210,6 +210,15 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
     assert.ok(!anderer.some((k) => k.slice(8) === eigene[0].slice(8) || k.startsWith(eigene[0].split(" ").slice(1, 4).join(" "))), `${sel}: ${eigene} beside ${anderer}`);
   }
 
+  // What changes the plot's size from here on (a plot resized while "Stop" is down holds
+  // its background alone): told when its pixels are not what they should be.
+  await seite.evaluate(() => {
+    const spur = (window.__groessen = []), t0 = performance.now(), l = document.getElementById("PaintBox1");
+    const jetzt = () => (performance.now() - t0).toFixed(0) + " ms";
+    addEventListener("resize", () => spur.push(`${jetzt()}: window ${innerWidth} x ${innerHeight} at ${devicePixelRatio}`));
+    new MutationObserver((ms) => ms.forEach((m) => spur.push(`${jetzt()}: canvas ${m.attributeName} ${l.getAttribute(m.attributeName)}`)))
+      .observe(l, { attributes: true, attributeFilter: ["width", "height"] });
+  });
   // The simulation window: each control in turn takes the focus by the keyboard;
   // its mark is a frame no control without the focus shows.
   await seite.click("#Panel2");
@@ -285,7 +294,7 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
     for (let i = 0; i < d.length; i += 4) n += d[i] < 128 ? 1 : 0;
     return n;
   });
-  assert.ok(dunkel > 200, `${dunkel} dark pixels in the plot`);
+  assert.ok(dunkel > 200, `${dunkel} dark pixels in the plot; since Start: ${await seite.evaluate(() => window.__groessen.join("; "))}`);
   await erzwungeneFarben(seite, false);
   const ohneFarben = await aufSchirm();
   const unterschied = await seite.evaluate(async (a, b) => {
