@@ -3,7 +3,7 @@
 // report, the canvas's rectangles, and counts of its pictures and its
 // wake-ups. Joined only into kwiekreigen-pruef.html, after the page's parts
 // and before it starts: each hook wraps a part, so the page itself holds none.
-window.kwiek = { modul: null, rechtecke: null, meldung: null, bilder: 0, rahmen: 0, geweckt: 0 };
+window.kwiek = { modul: null, rechtecke: null, meldung: null, bilder: 0, rahmen: 0 };
 kernAnbinden = ((teil) => (M) => {
   window.kwiek.modul = M;
   return teil(M);
@@ -22,7 +22,4 @@ bildAnbinden = ((teil) => (a) => {
   window.kwiek.rechtecke = b.rechtecke;
   return b;
 })(bildAnbinden);
-uhrAnbinden = ((teil) => (a) => {
-  // geweckt: the page's time as a wake-up began, about the time the core was handed
-  return teil({ ...a, wecken: () => ((window.kwiek.geweckt = performance.now()), a.wecken(), window.kwiek.rahmen++) });
-})(uhrAnbinden);
+uhrAnbinden = ((teil) => (a) => teil({ ...a, wecken: () => (a.wecken(), window.kwiek.rahmen++) }))(uhrAnbinden);

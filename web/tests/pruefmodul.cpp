@@ -45,6 +45,9 @@ EMSCRIPTEN_KEEPALIVE int kw_bedienung(int i) {
 EMSCRIPTEN_KEEPALIVE double kw_ticks() { return static_cast<double>(web::seitenkern().ticks()); }
 // The ticks the clock dropped, where a wake-up came later than the ticks one may run.
 EMSCRIPTEN_KEEPALIVE double kw_verworfen() { return static_cast<double>(web::seitenkern().verworfen()); }
+// The time the core was told last, as the page told it (ms): a wake-up's own, not one read
+// beside it, which a busy machine may take a few milliseconds later.
+EMSCRIPTEN_KEEPALIVE double kw_jetzt_ms() { return static_cast<double>(web::seitenkern().jetzt_ns()) / 1e6; }
 
 // A control's value as the core holds it now, by its number in the table ("Stop" 1 while
 // pressed in): what the page shows is held against this, not against its own copy.

@@ -134,13 +134,13 @@ test(`${ENGINE}: the page at the designed size`, async (t) => {
   await t.test("the clock ticks 500 times a second by the core's count, the title page alone showing", async () => {
     const lesen = () => seite.evaluate(() => {
       const M = window.kwiek.modul;
-      return [window.kwiek.geweckt, M._kw_ticks() + M._kw_verworfen(), window.kwiek.rahmen, M._kw_verworfen()];
+      return [M._kw_jetzt_ms(), M._kw_ticks() + M._kw_verworfen(), window.kwiek.rahmen, M._kw_verworfen()];
     });
     const [t0, n0, r0, v0] = await lesen();
     await warte(3000);
     const [t1, n1, r1, v1] = await lesen();
-    // Every 2 ms between two wake-ups is a tick, run or, where a wake-up
-    // came later than the ticks one may run (a busy machine), dropped.
+    // Every 2 ms between two wake-ups (the times the core was handed) is a tick, run or,
+    // where a wake-up came later than the ticks one may run (a busy machine), dropped.
     const soll = (t1 - t0) / 2;
     assert.ok(Math.abs(n1 - n0 - soll) <= 1.01, `${n1 - n0} ticks (${v1 - v0} of them dropped), ${soll.toFixed(1)} due`);
     // With no picture to show it wakes every 50 ms, as the desktop's hidden
