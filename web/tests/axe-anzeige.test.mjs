@@ -210,14 +210,21 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
     assert.ok(!anderer.some((k) => k.slice(8) === eigene[0].slice(8) || k.startsWith(eigene[0].split(" ").slice(1, 4).join(" "))), `${sel}: ${eigene} beside ${anderer}`);
   }
 
-  // What changes the plot's size from here on (a plot resized while "Stop" is down holds
-  // its background alone): told when its pixels are not what they should be.
+  // What may change the plot from here on (a plot resized or shown anew while "Stop" is
+  // down holds its background alone): told when its pixels are not what they should be.
   await seite.evaluate(() => {
     const spur = (window.__groessen = []), t0 = performance.now(), l = document.getElementById("PaintBox1");
     const jetzt = () => (performance.now() - t0).toFixed(0) + " ms";
     addEventListener("resize", () => spur.push(`${jetzt()}: window ${innerWidth} x ${innerHeight} at ${devicePixelRatio}`));
     new MutationObserver((ms) => ms.forEach((m) => spur.push(`${jetzt()}: canvas ${m.attributeName} ${l.getAttribute(m.attributeName)}`)))
       .observe(l, { attributes: true, attributeFilter: ["width", "height"] });
+    // and what the page hands the core that may redraw the plot: a window shown, a size, a
+    // control pressed or set, a key (with the control it went to)
+    const M = window.kwiek.modul;
+    for (const f of ["_kw_zeigen", "_kw_groesse", "_kw_druecken", "_kw_stellen", "_kw_taste"]) {
+      const alt = M[f];
+      M[f] = (...a) => (spur.push(`${jetzt()}: ${f.slice(4)}(${a.slice(0, 4).join(", ")})`), alt(...a));
+    }
   });
   // The simulation window: each control in turn takes the focus by the keyboard;
   // its mark is a frame no control without the focus shows.
