@@ -231,12 +231,14 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
   await seite.click("#Panel2");
   await seite.waitForFunction(() => !document.getElementById("Kwiekform").hidden);
   // Start leaves the plot its background alone until the first tick draws the swarm: that
-  // picture on the canvas first, else Stop would hold a plot without a bird.
+  // picture on the canvas first, else Stop would hold a plot without a bird. Its light
+  // background with dark arrows on it, not the canvas's own black before any picture (which
+  // has dark pixels enough: on a busy machine Stop then came before the first tick).
   await seite.waitForFunction(() => {
     const l = document.getElementById("PaintBox1"), d = l.getContext("2d").getImageData(0, 0, l.width, l.height).data;
     let n = 0;
     for (let i = 0; i < d.length; i += 4) n += d[i] < 128 ? 1 : 0;
-    return n > 200;
+    return n > 200 && n < d.length / 8;
   }, { timeout: 10000 });
   await alt(seite, "S"); // stopped, so that the plot holds still for its pixels
   // Stop pressed shows as pressed, its caption readable on it, and not in the focus mark's colour.
