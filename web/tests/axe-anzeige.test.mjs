@@ -213,7 +213,7 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
   // What may change the plot from here on (a plot resized or shown anew while "Stop" is
   // down holds its background alone): told when its pixels are not what they should be.
   await seite.evaluate(() => {
-    const spur = (window.__groessen = []), t0 = performance.now(), l = document.getElementById("PaintBox1");
+    const spur = (window.__plotspur = []), t0 = performance.now(), l = document.getElementById("PaintBox1");
     const jetzt = () => (performance.now() - t0).toFixed(0) + " ms";
     addEventListener("resize", () => spur.push(`${jetzt()}: window ${innerWidth} x ${innerHeight} at ${devicePixelRatio}`));
     new MutationObserver((ms) => ms.forEach((m) => spur.push(`${jetzt()}: canvas ${m.attributeName} ${l.getAttribute(m.attributeName)}`)))
@@ -303,7 +303,7 @@ test(`${ENGINE}: forced colours`, { skip: nurChromium }, async (t) => {
     for (let i = 0; i < d.length; i += 4) n += d[i] < 128 ? 1 : 0;
     return n;
   });
-  assert.ok(dunkel > 200, `${dunkel} dark pixels in the plot; since Start: ${await seite.evaluate(() => window.__groessen.join("; "))}`);
+  assert.ok(dunkel > 200, `${dunkel} dark pixels in the plot; since Start: ${await seite.evaluate(() => window.__plotspur.join("; "))}`);
   await erzwungeneFarben(seite, false);
   const ohneFarben = await aufSchirm();
   const unterschied = await seite.evaluate(async (a, b) => {
