@@ -139,7 +139,6 @@ public:
     }
 
     long aktionen = 0, pruefungen = 0, neustarts = 0, groessen = 0, schliessungen = 0, starts = 0, eingespeist = 0;
-    long verwaiste_fokusfenster = 0;
     double rss_max = 0, rss_erste = 0;
     std::map<std::string, long> verstoesse; // by kind, in a timed run
 
@@ -344,13 +343,8 @@ private:
                     .arg(b == Qt::LeftButton ? "left" : b == Qt::RightButton ? "right" : "middle")
                     .arg(p.x()).arg(p.y()).arg(name(f)).arg(name(da)).arg(ziel));
         anklicken(f);
-        if (doppelt) {
-            QTest::mouseDClick(f->windowHandle(), b, {}, p);
-            return;
-        }
-        const QPointer<QWindow> fenster = f->windowHandle(); // as for a key: the press may delete it
-        QTest::mousePress(fenster, b, {}, p);
-        if (fenster) QTest::mouseRelease(fenster, b, {}, p);
+        if (doppelt) QTest::mouseDClick(f->windowHandle(), b, {}, p);
+        else QTest::mouseClick(f->windowHandle(), b, {}, p);
     }
 
     QPoint punkt_in(const QRect& r) { return {r.x() + wuerfel(std::max(1, r.width())), r.y() + wuerfel(std::max(1, r.height()))}; }
@@ -393,25 +387,48 @@ private:
                 if (muenze(4)) t.mod |= m;
         }
         QWindow* ziel = QGuiApplication::focusWindow();
-        // Qt 6.8 may still name as the focus window one deleted since (seen under gdb, offscreen
-        // and on an X server alike, after this test has deleted programs and menus): a key to it
-        // would go to freed memory. Counted, so that the minute's line shows how often.
-        if (ziel && !QGuiApplication::allWindows().contains(ziel)) {
-            ++verwaiste_fokusfenster;
-            ziel = nullptr;
-        }
         if (!ziel) {
             QWidget* f = irgendein_fenster();
             if (!f) return;
             ziel = f->windowHandle();
         }
         notiere(QStringLiteral("key %1 to %2").arg(QKeySequence(QKeyCombination(t.mod, t.taste)).toString(), ziel->objectName()));
-        // The press may close a window that deletes itself (a message box, a menu), and QTest
-        // runs the events it set off before the release: no release to a window that is gone,
-        // as no person's key is let go in one.
-        const QPointer<QWindow> fenster = ziel;
-        QTest::keyPress(ziel, t.taste, t.mod);
-        if (fenster) QTest::keyRelease(fenster, t.taste, t.mod);
+        tippen(ziel, t.taste, t.mod);
+    }
+
+    // A key as QTest sends one: each modifier pressed, the key pressed and released, the
+    // modifiers released, each event followed by what it set off. One of them may close a
+    // window that deletes itself (a message box, a menu); the rest then goes nowhere, as a
+    // person's keys go to no window that is gone. (QTest's own keyClick sends the modifiers
+    // and the key to the window it was given: valgrind found a key reading the freed window.)
+    static void tippen(QWindow* w, Qt::Key taste, Qt::KeyboardModifiers mod) {
+        struct Umschalter {
+            Qt::KeyboardModifier mod;
+            Qt::Key taste;
+        };
+        static constexpr Umschalter umschalter[] = {{Qt::ShiftModifier, Qt::Key_Shift},
+                                                    {Qt::ControlModifier, Qt::Key_Control},
+                                                    {Qt::AltModifier, Qt::Key_Alt},
+                                                    {Qt::MetaModifier, Qt::Key_Meta}};
+        const QPointer<QWindow> fenster = w;
+        const char zeichen = QTest::keyToAscii(taste);
+        const QString text = zeichen ? QString(QChar::fromLatin1(zeichen)) : QString();
+        const auto ereignis = [&](bool druck, Qt::Key k, Qt::KeyboardModifiers m, const QString& t) {
+            if (fenster) QTest::simulateEvent(fenster, druck, k, m, t, false);
+        };
+        Qt::KeyboardModifiers gehalten;
+        for (const Umschalter& u : umschalter) {
+            if (!(mod & u.mod)) continue;
+            ereignis(true, u.taste, gehalten, {});
+            gehalten |= u.mod;
+        }
+        ereignis(true, taste, mod, text);
+        ereignis(false, taste, mod, text);
+        for (std::size_t i = std::size(umschalter); i-- > 0;) {
+            if (!(mod & umschalter[i].mod)) continue;
+            ereignis(false, umschalter[i].taste, gehalten, {});
+            gehalten &= ~umschalter[i].mod;
+        }
     }
 
     void ziehen() {
@@ -429,7 +446,8 @@ private:
         const int schritte = 1 + wuerfel(6);
         notiere(QStringLiteral("drag from %1,%2 in %3 (%4), %5 moves").arg(von.x()).arg(von.y()).arg(name(f), ziel).arg(schritte));
         anklicken(f);
-        const QPointer<QWindow> w = f->windowHandle(); // as for a click: the press may delete it
+        // held between the calls: the press (and what it sets off) may delete the window
+        const QPointer<QWindow> w = f->windowHandle();
         QTest::mousePress(w, Qt::LeftButton, {}, von);
         QPoint p = von;
         for (int i = 0; i < schritte && w; ++i) {
@@ -641,11 +659,10 @@ private:
         const double rss = rss_mb();
         std::printf("minute %2.0f: %6.1f MB resident (%6.1f MB once the allocator has returned its free memory), "
                     "%5.1f ticks/s (%5.1f while the window shows and the loop waits), "
-                    "%ld actions, %ld starts, %ld resizes, %ld faults raised on purpose, %ld violations, "
-                    "%ld keys not sent to a focus window gone\n",
+                    "%ld actions, %ld starts, %ld resizes, %ld faults raised on purpose, %ld violations\n",
                     minuten, rss, frei_zurueckgeben(), (ticks - ticks_minute_) / 60.0,
                     sekunden_gezeigt_ > 0 ? ticks_gezeigt_ / sekunden_gezeigt_ : 0.0, aktionen, starts, groessen,
-                    eingespeist, fehler, verwaiste_fokusfenster);
+                    eingespeist, fehler);
         ticks_gezeigt_ = 0;
         sekunden_gezeigt_ = 0;
         std::fflush(stdout);
